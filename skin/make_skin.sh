@@ -137,7 +137,7 @@ TITLE_Y=$(( 54 - CH / 2 ))
     "$TMP/title.png"   -geometry "+112+$TITLE_Y"      -composite \
     "${JPEG_OUT[@]}" background.jpg
 
-echo "make_skin: logo 16..$((16 + LW)) x $LOGO_TOP..$((LOGO_TOP + LH)), tagline $TAG_X..104 x $TAG_Y..$((TAG_Y + TH)), title 112..$((112 + CW)) x $TITLE_Y..$((TITLE_Y + CH))"
+echo "make_skin: placed (first..last pixel) logo x 16..$((15 + LW)) y $LOGO_TOP..$((LOGO_TOP + LH - 1)), tagline x $TAG_X..103 y $TAG_Y..$((TAG_Y + TH - 1)), title x 112..$((111 + CW)) y $TITLE_Y..$((TITLE_Y + CH - 1))"
 
 # ------------------------------------------------------------------- icon
 # A house on a transparent ground, drawn at 128x128 and reduced by plain
