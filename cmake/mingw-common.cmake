@@ -1,0 +1,22 @@
+# Cross-compiles with MinGW-w64 (posix threads) for VARLO_TRIPLE and runs target
+# programs under Wine through the project's own wrapper.
+set(CMAKE_SYSTEM_NAME Windows)
+if(VARLO_TRIPLE MATCHES "^x86_64")
+  set(CMAKE_SYSTEM_PROCESSOR AMD64)
+else()
+  set(CMAKE_SYSTEM_PROCESSOR i686)
+endif()
+
+set(CMAKE_C_COMPILER ${VARLO_TRIPLE}-gcc-posix)
+set(CMAKE_CXX_COMPILER ${VARLO_TRIPLE}-g++-posix)
+set(CMAKE_RC_COMPILER ${VARLO_TRIPLE}-windres)
+set(CMAKE_AR ${VARLO_TRIPLE}-gcc-ar-posix CACHE FILEPATH "")
+set(CMAKE_RANLIB ${VARLO_TRIPLE}-gcc-ranlib-posix CACHE FILEPATH "")
+
+set(CMAKE_FIND_ROOT_PATH /usr/${VARLO_TRIPLE})
+set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
+set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
+
+set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_CURRENT_LIST_DIR}/../scripts/wine-exec.sh)

@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# Runs a command with a virtual display and a warm wineserver on the prefix
+# $WINEPREFIX (made with the project's drive layout when missing).
+#   with-wine-session.sh COMMAND [ARGS...]
+# A display that is already set (DISPLAY) is used as it is.
+set -euo pipefail
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+source "$here/wine-env.sh"
+
+if [ ! -d "$WINEPREFIX/drive_c" ]; then
+  "$here/wine-prefix.sh" "$WINEPREFIX" "$(dirname "$WINEPREFIX")/drive-d"
+fi
+
+if [ -z "${DISPLAY:-}" ]; then
+  exec xvfb-run -a -s '-screen 0 1024x768x24' "$here/with-wine-session.sh" "$@"
+fi
+
+# Start the server and Wine's own services first, with their output discarded:
+# they inherit the standard handles of the first program and would hold a
+# reader's pipe open until they end.
+/usr/lib/wine/wineserver64 -p >/dev/null 2>&1 </dev/null
+"$VARLO_WINE" cmd /c exit >/dev/null 2>&1 </dev/null || true
+status=0
+"$@" || status=$?
+/usr/bin/wineserver -k >/dev/null 2>&1 || true
+exit $status

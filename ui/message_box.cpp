@@ -1,0 +1,25 @@
+#include "ui/message_box.h"
+
+#include <windows.h>
+
+unsigned MessageBoxFlags(unsigned flags) {
+  return (flags & MB_SYSTEMMODAL) ? flags : (flags | MB_TASKMODAL);
+}
+
+const char* MessageBoxCaption(const std::string& caption) {
+  return caption.empty() ? "信息：" : caption.c_str();
+}
+
+namespace {
+class PlatformMessageBox final : public MessageBoxService {
+ public:
+  int Show(const std::string& text, const std::string& caption, unsigned flags) override {
+    return MessageBoxA(nullptr, text.c_str(), MessageBoxCaption(caption), MessageBoxFlags(flags)) - 1;
+  }
+};
+}  // namespace
+
+MessageBoxService& SystemMessageBox() {
+  static PlatformMessageBox box;
+  return box;
+}

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "ui/control_id.h"
+
+// The wizard window described as data: the window's own settings and one row
+// per control. Start-up builds the window from this table once.
+
+enum class ControlKind { PicBtn, TransLabel, ShapeBox, EditBox, PicBox, Label, Timer, ZipArchive };
+
+constexpr uint32_t Rgb(int r, int g, int b) {
+  return static_cast<uint32_t>(r) | (static_cast<uint32_t>(g) << 8) | (static_cast<uint32_t>(b) << 16);
+}
+
+struct FontSpec {
+  const char* face = nullptr;  // nullptr: the platform's default GUI font
+  int pixelHeight = 0;
+};
+
+enum ControlStyle : unsigned {
+  kStyleNone = 0,
+  kWordWrap = 1u << 0,      // TransLabel: wrapped from the top; otherwise one line centred vertically
+  kMultiLine = 1u << 1,     // EditBox: multi-line, wrapped at the box's width, vertical scroll bar
+  kPlainBorder = 1u << 2,   // EditBox: one-pixel border (WS_BORDER)
+  kStaticEdge = 1u << 3,    // EditBox: thin sunken edge (WS_EX_STATICEDGE)
+};
+
+struct ControlSpec {
+  ControlId id;
+  const char* name;  // GBK; also the window text of a picture button
+  ControlKind kind;
+  bool childOfWindow;     // false: child of `parent`
+  ControlId parent;
+  int left, top, width, height;
+  bool visible;
+  const char* text;       // initial text (labels); nullptr for none
+  FontSpec font;
+  uint32_t textColour;
+  uint32_t backColour;
+  const char* normalPicture;  // skin resource names, picture buttons only
+  const char* hoverPicture;
+  unsigned style;
+};
+
+struct WindowSpec {
+  const char* title;
+  int width, height;
+  const char* backgroundPicture;
+  const char* icon;
+};
+
+constexpr uint32_t kPanelGreen = Rgb(128, 224, 0);
+constexpr uint32_t kWhite = Rgb(255, 255, 255);
+constexpr uint32_t kFillStart = Rgb(144, 0, 255);
+constexpr uint32_t kFillEnd = Rgb(95, 0, 189);
+
+const WindowSpec& WizardWindowSpec();
+const std::array<ControlSpec, kControlCount>& WindowLayout();
+const ControlSpec& SpecOf(ControlId id);
+
+// Which controls a left-button press drags the whole window on: the background
+// (no control), panels, the progress strip and its fill.
+bool PressMovesWindow(ControlKind kind);
+bool HasPlaceOnScreen(ControlKind kind);
