@@ -13,6 +13,7 @@ packages=(
   locales fonts-wqy-zenhei
   dpkg-dev nasm
   googletest
+  libminizip-dev zlib1g-dev
 )
 
 need_install=0
