@@ -1,0 +1,51 @@
+// extract.exe ARCHIVE DEST [--stats]
+// Runs ExtractArchive and prints its result (1, 0 or -1) as the last line.
+// With --stats it first prints the time ExtractArchive took and the process's
+// private memory before it and at its peak. Exit code: 0 for the result 1,
+// 1 for 0, 2 for -1, 3 for a wrong command line.
+#include <windows.h>
+#include <psapi.h>
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "install/extract_archive.h"
+
+namespace {
+
+PROCESS_MEMORY_COUNTERS_EX MemoryCounters() {
+  PROCESS_MEMORY_COUNTERS_EX counters = {};
+  counters.cb = sizeof counters;
+  GetProcessMemoryInfo(GetCurrentProcess(), reinterpret_cast<PROCESS_MEMORY_COUNTERS*>(&counters), sizeof counters);
+  return counters;
+}
+
+double Seconds(LARGE_INTEGER from, LARGE_INTEGER to) {
+  LARGE_INTEGER frequency;
+  QueryPerformanceFrequency(&frequency);
+  return static_cast<double>(to.QuadPart - from.QuadPart) / static_cast<double>(frequency.QuadPart);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const bool stats = argc == 4 && std::strcmp(argv[3], "--stats") == 0;
+  if (argc != 3 && !stats) {
+    std::fprintf(stderr, "usage: extract ARCHIVE DEST [--stats]\n");
+    return 3;
+  }
+  const PROCESS_MEMORY_COUNTERS_EX idle = MemoryCounters();
+  LARGE_INTEGER start, end;
+  QueryPerformanceCounter(&start);
+  const int result = ExtractArchive(argv[1], argv[2]);
+  QueryPerformanceCounter(&end);
+  if (stats) {
+    const PROCESS_MEMORY_COUNTERS_EX after = MemoryCounters();
+    std::printf("extract_seconds=%.3f\n", Seconds(start, end));
+    std::printf("idle_private_bytes=%llu\n", static_cast<unsigned long long>(idle.PagefileUsage));
+    std::printf("peak_private_bytes=%llu\n", static_cast<unsigned long long>(after.PeakPagefileUsage));
+  }
+  std::printf("%d\n", result);
+  return 1 - result;
+}
