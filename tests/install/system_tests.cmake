@@ -1,0 +1,33 @@
+# Shortcut, special folders, folder chain, grid control and the worker.
+varlo_add_test(install_paths_test
+  SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/folder_chain_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/special_folder_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/shortcut_test.cpp
+  LIBS varlo_install ole32 uuid
+  LABELS install)
+
+# Also installs the embedded application into a scratch folder, and the
+# embedded grid control into the system folder, then takes both away again.
+varlo_add_test(install_worker_test
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/install_worker_test.cpp
+  LIBS varlo_install ole32
+  LABELS install)
+
+# The grid control test registers the stand-in for real. The stand-in travels
+# in the test's own resources (RCDATA 1): a FlexCell.ocx file beside the test
+# is what the wizard must leave alone.
+if(NOT TARGET flexcell_ocx)
+  add_subdirectory(${CMAKE_SOURCE_DIR}/payload/flexcell ${CMAKE_BINARY_DIR}/tests/install/flexcell)
+endif()
+set(grid_stand_in ${CMAKE_CURRENT_BINARY_DIR}/grid_stand_in.ocx)
+add_custom_command(OUTPUT ${grid_stand_in}
+  COMMAND ${CMAKE_COMMAND} -E copy $<TARGET_FILE:flexcell_ocx> ${grid_stand_in}
+  DEPENDS flexcell_ocx $<TARGET_FILE:flexcell_ocx>
+  VERBATIM)
+file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/grid_stand_in.rc "1 RCDATA \"${grid_stand_in}\"\n")
+set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/grid_stand_in.rc PROPERTIES OBJECT_DEPENDS ${grid_stand_in})
+varlo_add_test(install_grid_test
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/grid_control_test.cpp ${CMAKE_CURRENT_BINARY_DIR}/grid_stand_in.rc
+  LIBS varlo_install ole32 uuid
+  LABELS install)
