@@ -18,8 +18,11 @@ fi
 # Start the server and Wine's own services first, with their output discarded:
 # they inherit the standard handles of the first program and would hold a
 # reader's pipe open until they end.
-/usr/lib/wine/wineserver64 -p >/dev/null 2>&1 </dev/null
+/usr/lib/wine/wineserver64 -p >/dev/null 2>&1 </dev/null || true  # already running
 "$VARLO_WINE" cmd /c exit >/dev/null 2>&1 </dev/null || true
+# The desktop process too: the first program with a window would start it otherwise.
+"$VARLO_WINE" explorer.exe /desktop >/dev/null 2>&1 </dev/null &
+sleep 0.5
 status=0
 "$@" || status=$?
 /usr/bin/wineserver -k >/dev/null 2>&1 || true

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "app/page_flow.h"
+#include "ui/control_properties.h"
+
+// The page flow's services on the real system.
+class WizardServices final : public PageFlowServices {
+ public:
+  explicit WizardServices(ControlProperties& controls) : controls_(controls) {}
+  int IsUserAnAdmin() override;
+  void ShellOpen(const std::string& path) override;
+  void StartWorker(const std::string& installDir) override;
+  void CloseWizard() override;
+  std::string ChooseDefaultDrive() override;
+  void ShowDiskSpace() override;
+
+ private:
+  ControlProperties& controls_;
+};

@@ -1,0 +1,223 @@
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "ui/ui_thread.h"
+#include "ui/window_properties.h"
+#include "ui/wizard_window.h"
+
+namespace {
+
+struct RecordingEvents : WizardEvents {
+  void OnCreated() override { ++created; }
+  void OnClick(ControlId id) override { clicks.push_back(id); }
+  void OnTick(ControlId timer) override { ticks.push_back(timer); }
+  void OnDestroyed() override { ++destroyed; }
+  int created = 0, destroyed = 0;
+  std::vector<ControlId> clicks, ticks;
+};
+
+void Pump(int milliseconds) {
+  const DWORD end = GetTickCount() + milliseconds;
+  do {
+    MSG message;
+    while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
+      TranslateMessage(&message);
+      DispatchMessageA(&message);
+    }
+    Sleep(5);
+  } while (static_cast<int>(end - GetTickCount()) > 0);
+}
+
+COLORREF ScreenPixel(HWND window, int x, int y) {
+  POINT point{x, y};
+  ClientToScreen(window, &point);
+  HDC screen = GetDC(nullptr);
+  const COLORREF colour = GetPixel(screen, point.x, point.y);
+  ReleaseDC(nullptr, screen);
+  return colour;
+}
+
+::testing::AssertionResult Near(COLORREF actual, int r, int g, int b, int tolerance) {
+  const int dr = std::abs(GetRValue(actual) - r), dg = std::abs(GetGValue(actual) - g),
+            db = std::abs(GetBValue(actual) - b);
+  if (dr <= tolerance && dg <= tolerance && db <= tolerance) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << "got RGB(" << int(GetRValue(actual)) << "," << int(GetGValue(actual))
+                                       << "," << int(GetBValue(actual)) << ") want RGB(" << r << "," << g << ","
+                                       << b << ")";
+}
+
+class WizardWindowTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { ui_thread::Start(); }
+  void SetUp() override {
+    ASSERT_TRUE(window.Create(events));
+    window.Show();
+    Pump(150);
+  }
+  void TearDown() override {
+    if (window.hwnd()) DestroyWindow(window.hwnd());
+    Pump(20);
+  }
+  HWND Of(ControlId id) { return window.control(id).hwnd; }
+
+  RecordingEvents events;
+  WizardWindow window;
+  WindowProperties properties{window};
+};
+
+TEST_F(WizardWindowTest, BorderlessCentredAndTitled) {
+  HWND hwnd = window.hwnd();
+  char title[128] = {};
+  GetWindowTextA(hwnd, title, sizeof(title));
+  EXPECT_STREQ(title, "Varlo软件-Varlo房产中介系统");
+  RECT outer;
+  GetWindowRect(hwnd, &outer);
+  EXPECT_EQ(outer.right - outer.left, 500);
+  EXPECT_EQ(outer.bottom - outer.top, 350);
+  EXPECT_EQ(outer.left, (GetSystemMetrics(SM_CXSCREEN) - 500) / 2);
+  EXPECT_EQ(outer.top, (GetSystemMetrics(SM_CYSCREEN) - 350) / 2);
+  const LONG_PTR style = GetWindowLongPtrA(hwnd, GWL_STYLE);
+  EXPECT_EQ(style & (WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_MINIMIZEBOX | WS_MAXIMIZEBOX), 0);
+  EXPECT_NE(GetWindowLongPtrA(hwnd, GWL_EXSTYLE) & WS_EX_APPWINDOW, 0);
+  EXPECT_EQ(GetWindowLongPtrA(hwnd, GWL_EXSTYLE) & WS_EX_TOPMOST, 0);
+  EXPECT_EQ(events.created, 1);
+}
+
+TEST_F(WizardWindowTest, StartStateAndStacking) {
+  // Seen at start: the welcome panel with its labels, Next and Close.
+  for (ControlId id : {ControlId::外形框1, ControlId::透明标签3, ControlId::透明标签4, ControlId::下一步, ControlId::关闭})
+    EXPECT_TRUE(properties.Visible(id)) << SpecOf(id).name;
+  EXPECT_FALSE(properties.Visible(ControlId::完成打开));
+  EXPECT_FALSE(properties.Visible(ControlId::透明标签1));
+  for (ControlId id : {ControlId::编辑框1, ControlId::外形框2, ControlId::进度效果})
+    EXPECT_LE(properties.Top(id) + properties.Height(id), 0) << SpecOf(id).name;
+  // Install lies hidden under Next.
+  POINT centre{371 + 55, 287 + 20};
+  ClientToScreen(window.hwnd(), &centre);
+  EXPECT_EQ(WindowFromPoint(centre), Of(ControlId::下一步));
+
+  const ControlId expected[] = {ControlId::进度效果, ControlId::完成打开, ControlId::外形框2, ControlId::下一步,
+                                ControlId::外形框1, ControlId::透明标签1, ControlId::编辑框1, ControlId::关闭,
+                                ControlId::安装};
+  std::vector<HWND> order;
+  for (HWND child = GetWindow(window.hwnd(), GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
+    order.push_back(child);
+  ASSERT_EQ(order.size(), std::size(expected));
+  for (size_t i = 0; i < order.size(); ++i) EXPECT_EQ(order[i], Of(expected[i])) << i;
+
+  // Each picture button carries its name for automation; ids are stable.
+  char name[32] = {};
+  GetWindowTextA(Of(ControlId::下一步), name, sizeof(name));
+  EXPECT_STREQ(name, "下一步");
+  EXPECT_EQ(GetDlgCtrlID(Of(ControlId::安装)), static_cast<int>(ControlId::安装));
+
+  // The licence box holds the licence text from its first line.
+  const std::string licence = properties.Text(ControlId::编辑框1);
+  EXPECT_EQ(licence.rfind("用户许可协议:", 0), 0u);
+  EXPECT_EQ(SendMessageA(Of(ControlId::编辑框1), EM_GETFIRSTVISIBLELINE, 0, 0), 0);
+}
+
+TEST_F(WizardWindowTest, PropertiesClampAndTimersTick) {
+  properties.SetLeft(ControlId::外形框2, -40000);
+  EXPECT_EQ(properties.Left(ControlId::外形框2), -32627);
+  properties.SetWidth(ControlId::进度条效果, -5);
+  EXPECT_EQ(properties.Width(ControlId::进度条效果), 0);
+  properties.SetTop(ControlId::编辑框1, 96);
+  EXPECT_EQ(properties.Top(ControlId::编辑框1), 96);
+
+  properties.SetPeriod(ControlId::时钟1, 10);
+  EXPECT_EQ(properties.Period(ControlId::时钟1), 10);
+  Pump(200);
+  properties.SetPeriod(ControlId::时钟1, -4);
+  EXPECT_EQ(properties.Period(ControlId::时钟1), 0);
+  const size_t ticks = events.ticks.size();
+  EXPECT_GT(ticks, 2u);
+  for (ControlId timer : events.ticks) EXPECT_EQ(timer, ControlId::时钟1);
+  Pump(100);
+  EXPECT_EQ(events.ticks.size(), ticks);  // stopped
+}
+
+TEST_F(WizardWindowTest, WritesFromAnotherThreadTakeEffectBeforeReturning) {
+  int widthSeen = -1;
+  bool visibleSeen = false;
+  std::atomic<bool> done{false};
+  std::thread worker([&] {
+    properties.SetWidth(ControlId::进度条效果, 150);
+    widthSeen = properties.Width(ControlId::进度条效果);
+    properties.SetVisible(ControlId::完成打开, true);
+    visibleSeen = properties.Visible(ControlId::完成打开);
+    done = true;
+  });
+  // The UI thread serves the writes while it retrieves messages.
+  for (int i = 0; i < 200 && !done; ++i) Pump(5);
+  worker.join();
+  EXPECT_EQ(widthSeen, 150);
+  EXPECT_TRUE(visibleSeen);
+}
+
+TEST_F(WizardWindowTest, WritesToAClosedWindowAreDropped) {
+  DestroyWindow(window.hwnd());
+  Pump(20);
+  std::atomic<bool> returned{false};
+  std::thread worker([&] {
+    properties.SetWidth(ControlId::进度条效果, 20);
+    returned = true;
+  });
+  for (int i = 0; i < 200 && !returned; ++i) Pump(5);
+  worker.join();
+  EXPECT_TRUE(returned);
+  EXPECT_EQ(events.destroyed, 1);
+}
+
+TEST_F(WizardWindowTest, PixelsOfTheFirstPage) {
+  HWND hwnd = window.hwnd();
+  EXPECT_TRUE(Near(ScreenPixel(hwnd, 440, 150), 17, 68, 82, 14));   // background field
+  EXPECT_TRUE(Near(ScreenPixel(hwnd, 340, 300), 128, 224, 0, 10));  // welcome panel, free area
+  EXPECT_TRUE(Near(ScreenPixel(hwnd, 374, 290), 43, 125, 237, 12)); // Next, normal picture
+  EXPECT_TRUE(Near(ScreenPixel(hwnd, 472, 6), 0, 78, 100, 12));     // Close
+
+  // The fill shows the whole gradient within 20 pixels.
+  properties.SetTop(ControlId::进度效果, 158);
+  properties.SetWidth(ControlId::进度条效果, 20);
+  Pump(50);
+  EXPECT_TRUE(Near(ScreenPixel(hwnd, 118, 165), 144, 0, 255, 0));
+  EXPECT_TRUE(Near(ScreenPixel(hwnd, 118 + 19, 165), 98, 0, 193, 0));
+  EXPECT_TRUE(Near(ScreenPixel(hwnd, 118 + 25, 165), 255, 255, 255, 0));  // the strip's white
+
+  // A shorter text leaves no trace of the longer one.
+  properties.SetText(ControlId::透明标签4, "WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW");
+  properties.SetText(ControlId::透明标签4, "W");
+  Pump(50);
+  for (int x = 32 + 8 + 60; x < 32 + 8 + 300; x += 7)
+    EXPECT_TRUE(Near(ScreenPixel(hwnd, x, 96 + 8 + 16), 128, 224, 0, 10)) << x;
+}
+
+TEST_F(WizardWindowTest, PictureButtonClicksAndEsc) {
+  HWND next = Of(ControlId::下一步);
+  PostMessageA(next, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(10, 10));
+  PostMessageA(next, WM_LBUTTONUP, 0, MAKELPARAM(10, 10));
+  Pump(50);
+  ASSERT_EQ(events.clicks.size(), 1u);
+  EXPECT_EQ(events.clicks[0], ControlId::下一步);
+  // Released off the button: no click.
+  PostMessageA(next, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(10, 10));
+  PostMessageA(next, WM_LBUTTONUP, 0, MAKELPARAM(300, 10));
+  Pump(50);
+  EXPECT_EQ(events.clicks.size(), 1u);
+
+  // Esc closes the window whichever control has the focus, without asking.
+  SetFocus(Of(ControlId::编辑框2));
+  SendMessageA(Of(ControlId::编辑框2), WM_KEYDOWN, VK_ESCAPE, 0);
+  Pump(50);
+  EXPECT_EQ(events.destroyed, 1);
+  EXPECT_EQ(window.hwnd(), nullptr);
+}
+
+}  // namespace
