@@ -88,7 +88,7 @@ void EndProgram(int exitCode) {
 
 ShellHelper& ProgramShellHelper() { return *State().shellHelper; }
 
-int RunProgram() {
+int RunProgram(WindowCreator createWindow) {
   RestrictDllSearch();
   OleInitialize(nullptr);
   EnterProgramFolder();
@@ -96,7 +96,9 @@ int RunProgram() {
   state.shellHelper = new ShellHelper();
   ui_thread::Start();
 
-  if (!state.window.Create(state.events)) {
+  const bool created = createWindow ? createWindow(state.window, state.events)
+                                    : state.window.Create(state.events);
+  if (!created) {
     MessageBoxA(nullptr, kStartupFailureText, kStartupFailureCaption, MB_OK | MB_ICONERROR);
     ExitProcess(static_cast<UINT>(-1));
   }

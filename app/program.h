@@ -1,7 +1,13 @@
 #pragma once
 
-// The program's life: start-up, the event loop and shutdown.
-int RunProgram();
+class WizardWindow;
+class WizardEvents;
+
+// Builds the wizard window; the program's own uses WizardWindow::Create.
+using WindowCreator = bool (*)(WizardWindow& window, WizardEvents& events);
+
+// The program's life: start-up, the event loop and shutdown. Ends the process.
+int RunProgram(WindowCreator createWindow = nullptr);
 
 // Marks the wizard window for closing and posts the request; returns at once.
 // UI thread only.

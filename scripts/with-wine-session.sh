@@ -8,7 +8,7 @@ here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 source "$here/wine-env.sh"
 
 if [ ! -d "$WINEPREFIX/drive_c" ]; then
-  "$here/wine-prefix.sh" "$WINEPREFIX" "$(dirname "$WINEPREFIX")/drive-d"
+  "$here/wine-prefix.sh" "$WINEPREFIX" "$(dirname "$WINEPREFIX")/drive-d" "$VARLO_BUILD"
 fi
 
 if [ -z "${DISPLAY:-}" ]; then
