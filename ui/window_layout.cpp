@@ -14,7 +14,7 @@ constexpr uint32_t kNone = 0;
 constexpr const char* kWelcomeText =
     "向导将引导你完成“Varlo房产中介系统网络版”的安装进程\r\n\r\n"
     "建议您在安装本程序之前退出其它所有运行中的程序。\r\n\r\n";
-constexpr const char* kCreditText = "作者：王志伟\r\n电话：0571-8888 6666";
+constexpr const char* kCreditText = "作者：王志伟\r\n电话：13957112345";
 
 // Control order; window children are listed with childOfWindow = true.
 const std::array<ControlSpec, kControlCount> kLayout = {{
