@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# Start-up benchmark: time from process start to the window being shown, for
+# the wizard and for a program that only opens a window, under the same Wine.
+# Prints figures; run after scripts/test.sh or scripts/run.sh has built.
+set -euo pipefail
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+source "$here/wine-env.sh"
+runs=${1:-15}
+win() { local rel=${1#"$VARLO_BUILD"}; echo "B:${rel//\//\\}"; }
+"$here/with-wine-session.sh" bash -c "
+  '$VARLO_WINE' '$(win "$VARLO_BUILD/tools/startup/window_timer.exe")' $runs 'minimal window' '$(win "$VARLO_BUILD/tools/startup/minimal_window.exe")'
+  '$VARLO_WINE' '$(win "$VARLO_BUILD/tools/startup/window_timer.exe")' $runs 'Varlo软件-Varlo房产中介系统' '$(win "$VARLO_BUILD/VarloSetup.exe")'
+" 2>&1 | grep -v "could not open working directory" | iconv -f GBK -t UTF-8 -c
