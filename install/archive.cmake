@@ -5,6 +5,7 @@ list(APPEND VARLO_INSTALL_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/archive_header.cpp
   ${CMAKE_CURRENT_LIST_DIR}/entry_name.cpp
   ${CMAKE_CURRENT_LIST_DIR}/entry_time.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/archive_read_buffer.cpp
   ${CMAKE_CURRENT_LIST_DIR}/extract_archive.cpp)
 
 add_executable(extract ${CMAKE_CURRENT_LIST_DIR}/extract_main.cpp)
@@ -17,5 +18,5 @@ add_executable(miniunz EXCLUDE_FROM_ALL ${VARLO_ZLIB_SOURCE_DIR}/contrib/minizip
 target_link_libraries(miniunz PRIVATE varlo_minizip)
 target_compile_options(miniunz PRIVATE -w)
 add_executable(extract_floor EXCLUDE_FROM_ALL ${CMAKE_SOURCE_DIR}/tools/bench/extract_floor.cpp)
-target_link_libraries(extract_floor PRIVATE varlo_minizip)
+target_link_libraries(extract_floor PRIVATE varlo_minizip psapi)
 set_target_properties(miniunz extract_floor PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench-tools)

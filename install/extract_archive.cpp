@@ -3,13 +3,12 @@
 #include <windows.h>
 
 #include <unzip.h>
-// After unzip.h, which brings the declarations it builds on.
-#include <iowin32.h>
 
 #include <cstdint>
 #include <vector>
 
 #include "install/archive_header.h"
+#include "install/archive_read_buffer.h"
 #include "install/entry_name.h"
 #include "install/entry_time.h"
 #include "install/file_handle.h"
@@ -53,12 +52,7 @@ bool ReadsAsArchive(const std::string& path) {
 // The open archive, closed on every path.
 class ArchiveReader {
  public:
-  explicit ArchiveReader(const std::string& path) {
-    zlib_filefunc64_def io;
-    // Win32 ANSI file calls: the path is GBK like everything else.
-    fill_win32_filefunc64A(&io);
-    zip_ = unzOpen2_64(path.c_str(), &io);
-  }
+  explicit ArchiveReader(const std::string& path) : zip_(unzOpen2_64(path.c_str(), &buffer_.functions)) {}
   ~ArchiveReader() {
     if (zip_) unzClose(zip_);
   }
@@ -68,7 +62,8 @@ class ArchiveReader {
   unzFile get() const { return zip_; }
 
  private:
-  unzFile zip_ = nullptr;
+  ArchiveReadBuffer buffer_;
+  unzFile zip_;
 };
 
 // The data of the current entry, open for reading until Close().
@@ -100,23 +95,20 @@ bool CentralDirectoryReadable(unzFile zip) {
   return status == UNZ_END_OF_LIST_OF_FILE;
 }
 
+// The current entry's central-directory record. The buffers hold the longest
+// name and extra field a record can have, so one read gets them whole.
 struct EntryInfo {
   unz_file_info64 info;
-  std::string name;
-  std::vector<unsigned char> extra;
+  std::vector<char> name = std::vector<char>(0x10000);
+  std::vector<unsigned char> extra = std::vector<unsigned char>(0x10000);
+
+  std::string Name() const { return std::string(name.data(), info.size_filename); }
+  size_t ExtraSize() const { return info.size_file_extra; }
 };
 
 bool ReadEntryInfo(unzFile zip, EntryInfo& entry) {
-  if (unzGetCurrentFileInfo64(zip, &entry.info, nullptr, 0, nullptr, 0, nullptr, 0) != UNZ_OK) return false;
-  std::vector<char> name(entry.info.size_filename + 1);
-  entry.extra.assign(entry.info.size_file_extra, 0);
-  if (unzGetCurrentFileInfo64(zip, &entry.info, name.data(), static_cast<uLong>(name.size()),
-                              entry.extra.empty() ? nullptr : entry.extra.data(),
-                              static_cast<uLong>(entry.extra.size()), nullptr, 0) != UNZ_OK) {
-    return false;
-  }
-  entry.name.assign(name.data(), entry.info.size_filename);
-  return true;
+  return unzGetCurrentFileInfo64(zip, &entry.info, entry.name.data(), static_cast<uLong>(entry.name.size()),
+                                 entry.extra.data(), static_cast<uLong>(entry.extra.size()), nullptr, 0) == UNZ_OK;
 }
 
 FILETIME ToFileTime(uint64_t ticks) {
@@ -170,7 +162,7 @@ bool ExtractFile(unzFile zip, const EntryInfo& entry, const std::string& target)
       CreateFileA(target.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
   if (!file.valid()) return false;
   EntryTimes times = EntryTimesFromDos(static_cast<uint32_t>(entry.info.dosDate));
-  ApplyExtendedTimestamp(entry.extra.data(), entry.extra.size(), times);
+  ApplyExtendedTimestamp(entry.extra.data(), entry.ExtraSize(), times);
   if (!CopyEntryData(zip, entry, file.get(), times)) return false;
   if (GetFileType(file.get()) == FILE_TYPE_DISK) SetTimes(file.get(), times);
   if (!file.Close()) return false;
@@ -180,8 +172,9 @@ bool ExtractFile(unzFile zip, const EntryInfo& entry, const std::string& target)
 }
 
 bool ExtractEntry(unzFile zip, const EntryInfo& entry, const std::string& destFolder) {
-  if (!IsSafeEntryName(entry.name)) return false;
-  const std::string target = EntryTargetPath(destFolder, entry.name);
+  const std::string name = entry.Name();
+  if (!IsSafeEntryName(name)) return false;
+  const std::string target = EntryTargetPath(destFolder, name);
   if (entry.info.external_fa & (kDosFolderBit | kUnixFolderBit)) {
     return Exists(target) || CreateFolders(target);
   }

@@ -1,7 +1,9 @@
 // extract.exe ARCHIVE DEST [--stats]
 // Runs ExtractArchive and prints its result (1, 0 or -1) as the last line.
 // With --stats it first prints the time ExtractArchive took and the process's
-// private memory before it and at its peak. Exit code: 0 for the result 1,
+// memory before it and at its peak: private bytes (what Windows reports) and
+// the working set (what Wine reports truly: its private counters do not follow
+// allocations). Exit code: 0 for the result 1,
 // 1 for 0, 2 for -1, 3 for a wrong command line.
 #include <windows.h>
 #include <psapi.h>
@@ -45,6 +47,8 @@ int main(int argc, char** argv) {
     std::printf("extract_seconds=%.3f\n", Seconds(start, end));
     std::printf("idle_private_bytes=%llu\n", static_cast<unsigned long long>(idle.PagefileUsage));
     std::printf("peak_private_bytes=%llu\n", static_cast<unsigned long long>(after.PeakPagefileUsage));
+    std::printf("idle_working_set_bytes=%llu\n", static_cast<unsigned long long>(idle.WorkingSetSize));
+    std::printf("peak_working_set_bytes=%llu\n", static_cast<unsigned long long>(after.PeakWorkingSetSize));
   }
   std::printf("%d\n", result);
   return 1 - result;

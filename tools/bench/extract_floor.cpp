@@ -3,6 +3,7 @@
 // inflate each entry whole into memory with minizip and write it with one
 // WriteFile, create folders, nothing else (no checks, attributes or times).
 #include <windows.h>
+#include <psapi.h>
 
 #include <unzip.h>
 // After unzip.h, which brings the declarations it builds on.
@@ -12,11 +13,23 @@
 #include <string>
 #include <vector>
 
+namespace {
+
+PROCESS_MEMORY_COUNTERS Memory() {
+  PROCESS_MEMORY_COUNTERS counters = {};
+  counters.cb = sizeof counters;
+  GetProcessMemoryInfo(GetCurrentProcess(), &counters, sizeof counters);
+  return counters;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
   if (argc != 3) {
     std::fprintf(stderr, "usage: extract_floor ARCHIVE DEST\n");
     return 3;
   }
+  const SIZE_T idle = Memory().WorkingSetSize;
   const std::string dest = std::string(argv[2]) + "\\";
   CreateDirectoryA(argv[2], nullptr);
   zlib_filefunc64_def io;
@@ -48,6 +61,9 @@ int main(int argc, char** argv) {
   }
   unzClose(zip);
   const bool done = status == UNZ_END_OF_LIST_OF_FILE;
+  // Same figures as extract.exe --stats, to set its memory beside.
+  std::printf("idle_working_set_bytes=%llu\n", static_cast<unsigned long long>(idle));
+  std::printf("peak_working_set_bytes=%llu\n", static_cast<unsigned long long>(Memory().PeakWorkingSetSize));
   std::printf("%d\n", done ? 1 : 0);
   return done ? 0 : 1;
 }

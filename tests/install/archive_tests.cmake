@@ -1,0 +1,22 @@
+# The file writer, the archive extraction and the embedded archive.
+varlo_add_test(archive_extract_test
+  SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/archive_builder.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/archive_entry_rules_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/extract_archive_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/archive_payload_test.cpp
+  LIBS varlo_install varlo_payload varlo_minizip
+  LABELS install archive)
+if(VARLO_PAYLOAD_MANIFEST)
+  target_compile_definitions(archive_extract_test PRIVATE VARLO_PAYLOAD_MANIFEST="${VARLO_PAYLOAD_MANIFEST}")
+endif()
+
+# extract.exe on the archive that the build embedded: its last line is the
+# result, 1. Wine reaches the build tree through its \\?\unix\ path form.
+string(REPLACE "/" "\\" payload_unix_path "${VARLO_PAYLOAD_ARCHIVE}")
+add_test(NAME archive_extract_exe
+  COMMAND extract "\\\\?\\unix${payload_unix_path}" "C:\\varlo-extract-exe-test\\Varlo软件")
+set_tests_properties(archive_extract_exe PROPERTIES
+  PASS_REGULAR_EXPRESSION "(^|\n)1\r?\n?$"
+  LABELS "install;archive"
+  TIMEOUT 120)
