@@ -37,7 +37,7 @@ struct Wizard {
 // Page elements at rest: each slide ends when the incoming element reaches its top.
 bool LicenceInPlace(HWND licence) { return PlaceOf(licence).y == 96; }
 bool StripInPlace(HWND strip) { return PlaceOf(strip).y == 158; }
-bool IsVisible(HWND window) { return IsWindowVisible(window) != FALSE; }
+bool IsHidden(HWND window) { return IsWindowVisible(window) == FALSE; }
 
 HWND LicenceBox(const Wizard& w) {
   // The licence box is the multi-line edit child of the wizard window itself.
@@ -69,7 +69,8 @@ void WalkTo(const Wizard& w, int page) {
   if (page >= 3) {
     Click(w.Control("下一步"));
     ASSERT_TRUE(WaitUntil(10000, LicenceInPlace, LocationPanel(w)));
-    ASSERT_TRUE(WaitUntil(2000, IsVisible, w.Control("安装")));
+    // 安装 is visible from the start under 下一步: the page is ready when 下一步 is gone.
+    ASSERT_TRUE(WaitUntil(2000, IsHidden, w.Control("下一步")));
   }
 }
 
@@ -209,6 +210,25 @@ TEST_F(EndToEnd, LocationPageProposesDAndTheChooserFillsThePath) {
   EXPECT_EQ(w.process.ExitCode(), 0u);
 }
 
+BOOL CALLBACK DescribeBox(HWND window, LPARAM parameter) {
+  char cls[16] = {}, caption[64] = {};
+  GetClassNameA(window, cls, sizeof(cls));
+  if (std::string(cls) != "#32770" || !IsWindowVisible(window)) return TRUE;
+  GetWindowTextA(window, caption, sizeof(caption));
+  *reinterpret_cast<std::string*>(parameter) += std::string(" box \"") + caption + "\": " + MessageTextOf(window);
+  return TRUE;
+}
+
+// What the wizard shows when it stopped short of Finish.
+std::string DescribeState(HWND wizard, HWND fill) {
+  RECT r{};
+  GetWindowRect(fill, &r);
+  std::string state = "fill width " + std::to_string(r.right - r.left) +
+                      ", strip top " + std::to_string(PlaceOf(GetDlgItem(wizard, 101)).y) + ";";
+  EnumWindows(DescribeBox, reinterpret_cast<LPARAM>(&state));
+  return state;
+}
+
 // Installs into the proposed D:\Varlo软件 and reports how long each stage took.
 void Install(const char* shotPrefix, bool report) {
   Wizard w;
@@ -219,8 +239,16 @@ void Install(const char* shotPrefix, bool report) {
   ASSERT_NE(fill, nullptr);
   LARGE_INTEGER start, stripInPlace{}, now, stage[6]{};
   const int widths[6] = {20, 100, 150, 170, 210, 250};
+  HWND install = w.Control("安装");
+  RECT button;
+  GetWindowRect(install, &button);
+  HWND onTop = WindowFromPoint(POINT{button.left + 3, button.top + 3});
+  char cls[64] = {}, title[64] = {};
+  GetClassNameA(onTop, cls, sizeof(cls));
+  GetWindowTextA(onTop, title, sizeof(title));
+  ASSERT_EQ(onTop, install) << "covered by " << cls << " \"" << title << "\"";
   QueryPerformanceCounter(&start);
-  Click(w.Control("安装"));
+  Click(install);
   int next = 0;
   bool stripSeen = false;
   for (int waited = 0; waited < 60000 && !IsWindowVisible(finish); waited += 1) {
@@ -232,9 +260,7 @@ void Install(const char* shotPrefix, bool report) {
     Sleep(1);
   }
   QueryPerformanceCounter(&now);
-  HWND notice = FindWindowA("#32770", "提示");
-  ASSERT_TRUE(IsWindowVisible(finish)) << "Finish never appeared; message: "
-                                       << (notice ? MessageTextOf(notice) : std::string("none"));
+  ASSERT_TRUE(IsWindowVisible(finish)) << "Finish never appeared; " << DescribeState(w.window, fill);
   Shot(w, shotPrefix);
   for (int i = 0; i < 6; ++i) EXPECT_NE(stage[i].QuadPart, 0) << "width " << widths[i] << " not seen";
   if (report) {
