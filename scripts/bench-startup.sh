@@ -10,4 +10,4 @@ win() { local rel=${1#"$VARLO_BUILD"}; echo "B:${rel//\//\\}"; }
 "$here/with-wine-session.sh" bash -c "
   '$VARLO_WINE' '$(win "$VARLO_BUILD/tools/startup/window_timer.exe")' $runs 'minimal window' '$(win "$VARLO_BUILD/tools/startup/minimal_window.exe")'
   '$VARLO_WINE' '$(win "$VARLO_BUILD/tools/startup/window_timer.exe")' $runs 'Varlo软件-Varlo房产中介系统' '$(win "$VARLO_BUILD/VarloSetup.exe")'
-" 2>&1 | grep -v "could not open working directory" | iconv -f GBK -t UTF-8 -c
+" 2>&1 | grep -a -v "could not open working directory" | iconv -f GBK -t UTF-8 -c
