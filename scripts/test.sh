@@ -17,6 +17,7 @@ else
   # checked as a file, its 64-bit twin runs the tests under 64-bit Wine.
   echo "test.sh: 32-bit programs cannot run here; running tests with the x86_64 build under wine64"
   bash scripts/build.sh i686 "$top/build" -DVARLO_TESTS=OFF
+  bash scripts/check-imports.sh "$top/build/VarloSetup.exe" "$top/build/extract.exe"
   bash scripts/build.sh x86_64 "$VARLO_BUILD"
 fi
 
