@@ -5,7 +5,7 @@
 
 #include "install/ansi_text.h"
 #include "install/embedded_file.h"
-#include "install/special_folder.h"
+#include "install/shell_folder_path.h"
 #include "install/system_library.h"
 
 namespace {

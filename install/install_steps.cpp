@@ -7,7 +7,7 @@
 #include "install/grid_control.h"
 #include "install/install_worker.h"
 #include "install/shortcut.h"
-#include "install/special_folder.h"
+#include "install/shell_folder_path.h"
 #include "install/system_library.h"
 #include "payload/embedded_block.h"
 

@@ -54,7 +54,7 @@ caption() {
         -kerning "$3" label:"$1" -trim +repage "${PNG_OUT[@]}" "$4"
 }
 
-# button OUT.jpg WxH FIELD LAYER.png: FIELD is an ImageMagick image spec
+# button OUT.jpg WxH FIELD LAYER.png: FIELD is an ImageMagick image description
 # (xc:colour or gradient:...), the layer is centred on it.
 button() {
     "$IM" -size "$2" $3 "$4" -gravity center -compose over -composite \

@@ -33,27 +33,27 @@ void RegisterControlClasses(HINSTANCE instance) {
       // The gradient spans the current width: a resize repaints it whole.
       {kPanelClass, PanelProc, IDC_ARROW, CS_HREDRAW | CS_VREDRAW},
   };
-  for (const ClassRow& row : rows) {
+  for (const ClassRow& entry : rows) {
     WNDCLASSEXA wc{sizeof(wc)};
-    wc.style = row.style;
-    wc.lpfnWndProc = row.proc;
+    wc.style = entry.style;
+    wc.lpfnWndProc = entry.proc;
     wc.hInstance = instance;
-    wc.hCursor = LoadCursor(nullptr, row.cursor);
-    wc.lpszClassName = row.name;
+    wc.hCursor = LoadCursor(nullptr, entry.cursor);
+    wc.lpszClassName = entry.name;
     RegisterClassExA(&wc);
   }
 }
 
 HWND CreateControlWindow(HWND parent, ControlRuntime& control) {
-  const ControlSpec& spec = *control.spec;
+  const ControlRow& row = *control.row;
   const char* className = nullptr;
   DWORD style = WS_CHILD | WS_CLIPSIBLINGS;
   DWORD exStyle = 0;
-  const char* text = spec.text ? spec.text : "";
-  switch (spec.kind) {
+  const char* text = row.text ? row.text : "";
+  switch (row.kind) {
     case ControlKind::PicBtn:
       className = kPicBtnClass;
-      text = spec.name;  // the pictures carry the caption; automation reads the name
+      text = row.name;  // the pictures carry the caption; automation reads the name
       break;
     case ControlKind::TransLabel:
       className = kTransLabelClass;
@@ -67,24 +67,24 @@ HWND CreateControlWindow(HWND parent, ControlRuntime& control) {
     case ControlKind::EditBox:
       className = "EDIT";
       style |= ES_READONLY | ES_LEFT;
-      if (spec.style & kMultiLine) style |= ES_MULTILINE | ES_AUTOVSCROLL | WS_VSCROLL;
+      if (row.style & kMultiLine) style |= ES_MULTILINE | ES_AUTOVSCROLL | WS_VSCROLL;
       else style |= ES_AUTOHSCROLL;
-      if (spec.style & kPlainBorder) style |= WS_BORDER;
-      if (spec.style & kStaticEdge) exStyle |= WS_EX_STATICEDGE;
+      if (row.style & kPlainBorder) style |= WS_BORDER;
+      if (row.style & kStaticEdge) exStyle |= WS_EX_STATICEDGE;
       break;
     case ControlKind::Timer:
     case ControlKind::ZipArchive:
       return nullptr;
   }
-  HWND hwnd = CreateWindowExA(exStyle, className, text, style, spec.left, spec.top, spec.width,
-                              spec.height, parent,
-                              reinterpret_cast<HMENU>(static_cast<INT_PTR>(spec.id)),
+  HWND hwnd = CreateWindowExA(exStyle, className, text, style, row.left, row.top, row.width,
+                              row.height, parent,
+                              reinterpret_cast<HMENU>(static_cast<INT_PTR>(row.id)),
                               GetModuleHandleA(nullptr), nullptr);
   if (!hwnd) return nullptr;
   control.hwnd = hwnd;
   SetWindowLongPtrA(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(&control));
   SendMessageA(hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(FontOf(control)), FALSE);
-  if (spec.kind == ControlKind::EditBox) {
+  if (row.kind == ControlKind::EditBox) {
     g_editProc = reinterpret_cast<WNDPROC>(
         SetWindowLongPtrA(hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(EditBoxProc)));
     // Let the subclass recompute the text band now that the font is known.
@@ -107,10 +107,10 @@ void PaintParentBeneath(HWND child, HDC dc) {
 
 LRESULT ColourEditBox(HDC dc, HWND edit) {
   const ControlRuntime* control = RuntimeOf(edit);
-  if (!control || !control->spec) return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_WINDOW));
-  SetTextColor(dc, control->spec->textColour);
-  SetBkColor(dc, control->spec->backColour);
-  SetDCBrushColor(dc, control->spec->backColour);
+  if (!control || !control->row) return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_WINDOW));
+  SetTextColor(dc, control->row->textColour);
+  SetBkColor(dc, control->row->backColour);
+  SetDCBrushColor(dc, control->row->backColour);
   return reinterpret_cast<LRESULT>(GetStockObject(DC_BRUSH));
 }
 
@@ -145,8 +145,8 @@ LRESULT CALLBACK TransLabelProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM l
         GetClientRect(hwnd, &area);
         HGDIOBJ oldFont = SelectObject(dc, FontOf(*control));
         SetBkMode(dc, TRANSPARENT);
-        SetTextColor(dc, control->spec->textColour);
-        const UINT layout = (control->spec->style & kWordWrap)
+        SetTextColor(dc, control->row->textColour);
+        const UINT layout = (control->row->style & kWordWrap)
                                 ? (DT_WORDBREAK | DT_EDITCONTROL)
                                 : (DT_SINGLELINE | DT_VCENTER);
         DrawTextA(dc, text, length, &area, DT_LEFT | DT_NOPREFIX | layout);
@@ -178,10 +178,10 @@ LRESULT CALLBACK PanelProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam
       HDC dc = reinterpret_cast<HDC>(wParam);
       RECT area;
       GetClientRect(hwnd, &area);
-      if (control->spec->kind == ControlKind::Label) {
+      if (control->row->kind == ControlKind::Label) {
         PaintGradient(dc, area);
       } else {
-        SetDCBrushColor(dc, control->spec->backColour);
+        SetDCBrushColor(dc, control->row->backColour);
         FillRect(dc, &area, static_cast<HBRUSH>(GetStockObject(DC_BRUSH)));
       }
       return 1;
@@ -264,7 +264,7 @@ LRESULT CALLBACK PicBtnProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPara
   if (outcome.releaseCapture && GetCapture() == hwnd) ReleaseCapture();
   if (changed || outcome.click) RedrawWindow(hwnd, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
   if (outcome.click)
-    SendMessageA(GetAncestor(hwnd, GA_ROOT), kMsgControlClick, static_cast<WPARAM>(control->spec->id), 0);
+    SendMessageA(GetAncestor(hwnd, GA_ROOT), kMsgControlClick, static_cast<WPARAM>(control->row->id), 0);
   return 0;
 }
 
@@ -320,7 +320,7 @@ LRESULT CALLBACK EditBoxProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPar
         const int left = edge, right = (window.right - window.left) - edge;
         const int clientTop = origin.y - window.top, clientBottom = clientTop + client.bottom;
         const ControlRuntime* control = RuntimeOf(hwnd);
-        SetDCBrushColor(dc, control ? control->spec->backColour : GetSysColor(COLOR_WINDOW));
+        SetDCBrushColor(dc, control ? control->row->backColour : GetSysColor(COLOR_WINDOW));
         HBRUSH brush = static_cast<HBRUSH>(GetStockObject(DC_BRUSH));
         RECT above{left, edge, right, clientTop};
         RECT below{left, clientBottom, right, (window.bottom - window.top) - edge};

@@ -10,7 +10,7 @@
 // window (none for timers and the archive component), and its decoded
 // pictures and font.
 struct ControlRuntime {
-  const ControlSpec* spec = nullptr;
+  const ControlRow* row = nullptr;
   HWND hwnd = nullptr;
   Bitmap normalPicture;
   Bitmap hoverPicture;

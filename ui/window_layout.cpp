@@ -5,10 +5,10 @@ namespace {
 using K = ControlKind;
 using C = ControlId;
 
-constexpr FontSpec kGuiFont{};
-constexpr FontSpec kHei16{"黑体", 16};
-constexpr FontSpec kHei19{"黑体", 19};
-constexpr FontSpec kSong15{"宋体", 15};
+constexpr FontStyle kGuiFont{};
+constexpr FontStyle kHei16{"黑体", 16};
+constexpr FontStyle kHei19{"黑体", 19};
+constexpr FontStyle kSong15{"宋体", 15};
 constexpr uint32_t kNone = 0;
 
 constexpr const char* kWelcomeText =
@@ -17,7 +17,7 @@ constexpr const char* kWelcomeText =
 constexpr const char* kCreditText = "作者：王志伟\r\n电话：13957112345";
 
 // Control order; window children are listed with childOfWindow = true.
-const std::array<ControlSpec, kControlCount> kLayout = {{
+const std::array<ControlRow, kControlCount> kLayout = {{
     {C::进度效果, "进度效果", K::PicBox, true, C::进度效果, 117, -22, 252, 22, true, nullptr, kGuiFont, kNone, kWhite, nullptr, nullptr, kStyleNone},
     {C::进度条效果, "进度条效果", K::Label, false, C::进度效果, 1, 1, 250, 20, true, nullptr, kGuiFont, kNone, kNone, nullptr, nullptr, kStyleNone},
     {C::完成打开, "完成打开", K::PicBtn, true, C::完成打开, 118, 186, 250, 70, false, nullptr, kGuiFont, kNone, kNone, "FINISH_NORMAL", "FINISH_HOVER", kStyleNone},
@@ -44,13 +44,13 @@ const std::array<ControlSpec, kControlCount> kLayout = {{
     {C::安装, "安装", K::PicBtn, true, C::安装, 371, 287, 110, 40, true, nullptr, kGuiFont, kNone, kNone, "INSTALL_NORMAL", "INSTALL_HOVER", kStyleNone},
 }};
 
-const WindowSpec kWindow{"Varlo软件-Varlo房产中介系统", 500, 350, "BACKGROUND", "#1"};
+const WindowLook kWindow{"Varlo软件-Varlo房产中介系统", 500, 350, "BACKGROUND", "#1"};
 
 }  // namespace
 
-const WindowSpec& WizardWindowSpec() { return kWindow; }
-const std::array<ControlSpec, kControlCount>& WindowLayout() { return kLayout; }
-const ControlSpec& SpecOf(ControlId id) { return kLayout[ControlIndex(id)]; }
+const WindowLook& WizardWindowLook() { return kWindow; }
+const std::array<ControlRow, kControlCount>& WindowLayout() { return kLayout; }
+const ControlRow& RowOf(ControlId id) { return kLayout[ControlIndex(id)]; }
 
 bool PressMovesWindow(ControlKind kind) {
   return kind == K::ShapeBox || kind == K::PicBox || kind == K::Label;

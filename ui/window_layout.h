@@ -14,7 +14,7 @@ constexpr uint32_t Rgb(int r, int g, int b) {
   return static_cast<uint32_t>(r) | (static_cast<uint32_t>(g) << 8) | (static_cast<uint32_t>(b) << 16);
 }
 
-struct FontSpec {
+struct FontStyle {
   const char* face = nullptr;  // nullptr: the platform's default GUI font
   int pixelHeight = 0;
 };
@@ -27,7 +27,7 @@ enum ControlStyle : unsigned {
   kStaticEdge = 1u << 3,    // EditBox: thin sunken edge (WS_EX_STATICEDGE)
 };
 
-struct ControlSpec {
+struct ControlRow {
   ControlId id;
   const char* name;  // GBK; also the window text of a picture button
   ControlKind kind;
@@ -36,7 +36,7 @@ struct ControlSpec {
   int left, top, width, height;
   bool visible;
   const char* text;       // initial text (labels); nullptr for none
-  FontSpec font;
+  FontStyle font;
   uint32_t textColour;
   uint32_t backColour;
   const char* normalPicture;  // skin resource names, picture buttons only
@@ -44,7 +44,7 @@ struct ControlSpec {
   unsigned style;
 };
 
-struct WindowSpec {
+struct WindowLook {
   const char* title;
   int width, height;
   const char* backgroundPicture;
@@ -56,9 +56,9 @@ constexpr uint32_t kWhite = Rgb(255, 255, 255);
 constexpr uint32_t kFillStart = Rgb(144, 0, 255);
 constexpr uint32_t kFillEnd = Rgb(95, 0, 189);
 
-const WindowSpec& WizardWindowSpec();
-const std::array<ControlSpec, kControlCount>& WindowLayout();
-const ControlSpec& SpecOf(ControlId id);
+const WindowLook& WizardWindowLook();
+const std::array<ControlRow, kControlCount>& WindowLayout();
+const ControlRow& RowOf(ControlId id);
 
 // Which controls a left-button press drags the whole window on: the background
 // (no control), panels, the progress strip and its fill.

@@ -10,10 +10,10 @@ const char kWizardClass[] = "VarloWizard";
 // Posted by RequestClose; taken before pending input and timer events.
 constexpr UINT kMsgCloseRequest = WM_APP + 11;
 
-Font MakeFont(const FontSpec& spec) {
-  if (!spec.face) return Font();
-  return Font(CreateFontA(-spec.pixelHeight, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
-                          OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, PROOF_QUALITY, DEFAULT_PITCH, spec.face));
+Font MakeFont(const FontStyle& row) {
+  if (!row.face) return Font();
+  return Font(CreateFontA(-row.pixelHeight, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
+                          OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, PROOF_QUALITY, DEFAULT_PITCH, row.face));
 }
 
 std::string LicenceText() {
@@ -31,8 +31,8 @@ POINT CentredOrigin(int screenWidth, int screenHeight, int width, int height) {
 bool WizardWindow::Create(WizardEvents& events) {
   events_ = &events;
   HINSTANCE instance = GetModuleHandleA(nullptr);
-  const WindowSpec& spec = WizardWindowSpec();
-  HICON icon = LoadIconA(instance, spec.icon);
+  const WindowLook& row = WizardWindowLook();
+  HICON icon = LoadIconA(instance, row.icon);
 
   WNDCLASSEXA wc{sizeof(wc)};
   wc.lpfnWndProc = Proc;
@@ -46,9 +46,9 @@ bool WizardWindow::Create(WizardEvents& events) {
   RegisterControlClasses(instance);
 
   const POINT origin = CentredOrigin(GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN),
-                                     spec.width, spec.height);
-  hwnd_ = CreateWindowExA(WS_EX_APPWINDOW, kWizardClass, spec.title, WS_POPUP | WS_CLIPCHILDREN,
-                          origin.x, origin.y, spec.width, spec.height, nullptr, nullptr, instance, this);
+                                     row.width, row.height);
+  hwnd_ = CreateWindowExA(WS_EX_APPWINDOW, kWizardClass, row.title, WS_POPUP | WS_CLIPCHILDREN,
+                          origin.x, origin.y, row.width, row.height, nullptr, nullptr, instance, this);
   return hwnd_ != nullptr;
 }
 
@@ -67,7 +67,7 @@ bool WizardWindow::BuildControls() {
   const auto& layout = WindowLayout();
   for (size_t i = 0; i < layout.size(); ++i) {
     ControlRuntime& runtime = controls_[i];
-    runtime.spec = &layout[i];
+    runtime.row = &layout[i];
     runtime.font = MakeFont(layout[i].font);
     if (layout[i].normalPicture) runtime.normalPicture = LoadJpegResource(layout[i].normalPicture);
     if (layout[i].hoverPicture) runtime.hoverPicture = LoadJpegResource(layout[i].hoverPicture);
@@ -76,9 +76,9 @@ bool WizardWindow::BuildControls() {
   // children first, then the panels' children; the stacking is applied below.
   for (bool ownChildren : {true, false}) {
     for (ControlRuntime& runtime : controls_) {
-      const ControlSpec& spec = *runtime.spec;
-      if (!HasPlaceOnScreen(spec.kind) || spec.childOfWindow != ownChildren) continue;
-      HWND parent = spec.childOfWindow ? hwnd_ : control(spec.parent).hwnd;
+      const ControlRow& row = *runtime.row;
+      if (!HasPlaceOnScreen(row.kind) || row.childOfWindow != ownChildren) continue;
+      HWND parent = row.childOfWindow ? hwnd_ : control(row.parent).hwnd;
       if (!parent || !CreateControlWindow(parent, runtime)) return false;
     }
   }
@@ -86,7 +86,7 @@ bool WizardWindow::BuildControls() {
   for (const ControlRuntime& runtime : controls_) {
     if (!runtime.hwnd) continue;
     SetWindowPos(runtime.hwnd, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-    if (runtime.spec->visible) ShowWindow(runtime.hwnd, SW_SHOWNA);
+    if (runtime.row->visible) ShowWindow(runtime.hwnd, SW_SHOWNA);
   }
   HWND licence = control(ControlId::编辑框1).hwnd;
   SetWindowTextA(licence, LicenceText().c_str());
@@ -98,7 +98,7 @@ void WizardWindow::PaintBackground(HDC dc) {
   RECT area;
   GetClientRect(hwnd_, &area);
   FillRect(dc, &area, GetSysColorBrush(COLOR_BTNFACE));
-  if (!background_) background_ = LoadJpegResource(WizardWindowSpec().backgroundPicture);
+  if (!background_) background_ = LoadJpegResource(WizardWindowLook().backgroundPicture);
   if (!background_) return;
   BITMAP info{};
   GetObjectA(background_.get(), sizeof(info), &info);
@@ -151,8 +151,8 @@ LRESULT WizardWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
       return 0;
     case WM_DESTROY:
       for (ControlRuntime& runtime : controls_) {
-        if (runtime.spec && runtime.spec->kind == ControlKind::Timer && runtime.period > 0)
-          KillTimer(hwnd_, static_cast<UINT_PTR>(runtime.spec->id));
+        if (runtime.row && runtime.row->kind == ControlKind::Timer && runtime.period > 0)
+          KillTimer(hwnd_, static_cast<UINT_PTR>(runtime.row->id));
         runtime.period = 0;
       }
       events_->OnDestroyed();

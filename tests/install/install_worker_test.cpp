@@ -8,7 +8,7 @@
 
 #include "install/grid_control.h"
 #include "install/install_worker.h"
-#include "install/special_folder.h"
+#include "install/shell_folder_path.h"
 #include "scratch_folder.h"
 #include "support/fake_controls.h"
 

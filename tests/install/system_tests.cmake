@@ -2,7 +2,7 @@
 varlo_add_test(install_paths_test
   SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/folder_chain_test.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/special_folder_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/shell_folder_path_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/shortcut_test.cpp
   LIBS varlo_install ole32 uuid
   LABELS install)

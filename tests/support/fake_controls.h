@@ -22,14 +22,14 @@ class FakeControls : public ControlProperties {
   };
 
   FakeControls() {
-    for (const ControlSpec& spec : WindowLayout()) {
-      State& s = state_[ControlIndex(spec.id)];
-      s.left = spec.left;
-      s.top = spec.top;
-      s.width = spec.width;
-      s.height = spec.height;
-      s.visible = spec.visible;
-      s.text = spec.text ? spec.text : "";
+    for (const ControlRow& row : WindowLayout()) {
+      State& s = state_[ControlIndex(row.id)];
+      s.left = row.left;
+      s.top = row.top;
+      s.width = row.width;
+      s.height = row.height;
+      s.visible = row.visible;
+      s.text = row.text ? row.text : "";
     }
   }
 

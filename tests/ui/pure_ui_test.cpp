@@ -73,5 +73,5 @@ TEST(WindowLayout, WhichPressesMoveTheWindow) {
       {ControlId::进度条效果, true}, {ControlId::透明标签3, false}, {ControlId::编辑框1, false},
       {ControlId::编辑框2, false},   {ControlId::下一步, false},  {ControlId::浏览, false},
   };
-  for (const Case& c : cases) EXPECT_EQ(PressMovesWindow(SpecOf(c.id).kind), c.moves) << SpecOf(c.id).name;
+  for (const Case& c : cases) EXPECT_EQ(PressMovesWindow(RowOf(c.id).kind), c.moves) << RowOf(c.id).name;
 }

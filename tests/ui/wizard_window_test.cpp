@@ -93,11 +93,11 @@ TEST_F(WizardWindowTest, BorderlessCentredAndTitled) {
 TEST_F(WizardWindowTest, StartStateAndStacking) {
   // Seen at start: the welcome panel with its labels, Next and Close.
   for (ControlId id : {ControlId::外形框1, ControlId::透明标签3, ControlId::透明标签4, ControlId::下一步, ControlId::关闭})
-    EXPECT_TRUE(properties.Visible(id)) << SpecOf(id).name;
+    EXPECT_TRUE(properties.Visible(id)) << RowOf(id).name;
   EXPECT_FALSE(properties.Visible(ControlId::完成打开));
   EXPECT_FALSE(properties.Visible(ControlId::透明标签1));
   for (ControlId id : {ControlId::编辑框1, ControlId::外形框2, ControlId::进度效果})
-    EXPECT_LE(properties.Top(id) + properties.Height(id), 0) << SpecOf(id).name;
+    EXPECT_LE(properties.Top(id) + properties.Height(id), 0) << RowOf(id).name;
   // Install lies hidden under Next.
   POINT centre{371 + 55, 287 + 20};
   ClientToScreen(window.hwnd(), &centre);

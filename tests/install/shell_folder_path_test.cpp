@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "install/special_folder.h"
+#include "install/shell_folder_path.h"
 
 namespace {
 bool IsFolder(const std::string& path) {

@@ -1,4 +1,4 @@
-#include "install/special_folder.h"
+#include "install/shell_folder_path.h"
 
 #include <windows.h>
 #include <shlobj.h>
