@@ -201,6 +201,14 @@ TEST_F(WizardWindowTest, PixelsOfTheFirstPage) {
 
 TEST_F(WizardWindowTest, PictureButtonClicksAndEsc) {
   HWND next = Of(ControlId::下一步);
+  // Hover shows the lighter picture; moving off shows the normal one again.
+  PostMessageA(next, WM_MOUSEMOVE, 0, MAKELPARAM(10, 10));
+  Pump(50);
+  EXPECT_TRUE(Near(ScreenPixel(window.hwnd(), 374, 290), 0, 174, 255, 12));
+  PostMessageA(next, WM_MOUSEMOVE, 0, MAKELPARAM(300, 10));
+  Pump(50);
+  EXPECT_TRUE(Near(ScreenPixel(window.hwnd(), 374, 290), 43, 125, 237, 12));
+
   PostMessageA(next, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(10, 10));
   PostMessageA(next, WM_LBUTTONUP, 0, MAKELPARAM(10, 10));
   Pump(50);
