@@ -199,6 +199,28 @@ TEST_F(WizardWindowTest, PixelsOfTheFirstPage) {
     EXPECT_TRUE(Near(ScreenPixel(hwnd, x, 96 + 8 + 16), 128, 224, 0, 10)) << x;
 }
 
+TEST_F(WizardWindowTest, EditBoxesTakeNoTypingPastingOrDeleting) {
+  for (ControlId id : {ControlId::编辑框1, ControlId::编辑框2}) {
+    HWND box = Of(id);
+    properties.SetText(id, "D:\\Varlo软件");
+    SetFocus(box);
+    SendMessageA(box, EM_SETSEL, 0, -1);
+    SendMessageA(box, WM_COPY, 0, 0);  // selectable and copyable
+    SendMessageA(box, WM_CHAR, 'x', 0);
+    SendMessageA(box, WM_KEYDOWN, VK_DELETE, 0);
+    SendMessageA(box, WM_CLEAR, 0, 0);
+    SendMessageA(box, WM_CUT, 0, 0);
+    SendMessageA(box, WM_PASTE, 0, 0);
+    EXPECT_EQ(properties.Text(id), "D:\\Varlo软件") << RowOf(id).name;
+  }
+  ASSERT_TRUE(OpenClipboard(nullptr));
+  HANDLE copied = GetClipboardData(CF_TEXT);
+  ASSERT_NE(copied, nullptr);
+  EXPECT_STREQ(static_cast<const char*>(GlobalLock(copied)), "D:\\Varlo软件");
+  GlobalUnlock(copied);
+  CloseClipboard();
+}
+
 TEST_F(WizardWindowTest, PictureButtonClicksAndEsc) {
   HWND next = Of(ControlId::下一步);
   // Hover shows the lighter picture; moving off shows the normal one again.
