@@ -9,6 +9,7 @@
 #include "install/archive_header.h"
 #include "install/entry_name.h"
 #include "install/entry_time.h"
+#include "archive_test_files.h"
 
 namespace {
 
@@ -83,21 +84,6 @@ TEST(EntryNameTest, TargetPathJoinsWithOneBackslash) {
   for (const Case& c : cases) EXPECT_EQ(EntryTargetPath(c.dest, c.entry), c.target) << c.dest << " + " << c.entry;
 }
 
-uint64_t Ticks(const FILETIME& t) { return static_cast<uint64_t>(t.dwHighDateTime) << 32 | t.dwLowDateTime; }
-
-// The platform's own conversion of the same wall-clock time, with no zone.
-uint64_t SystemTicks(WORD year, WORD month, WORD day, WORD hour, WORD minute, WORD second) {
-  SYSTEMTIME st = {};
-  st.wYear = year;
-  st.wMonth = month;
-  st.wDay = day;
-  st.wHour = hour;
-  st.wMinute = minute;
-  st.wSecond = second;
-  FILETIME ft;
-  EXPECT_TRUE(SystemTimeToFileTime(&st, &ft));
-  return Ticks(ft);
-}
 
 uint32_t Dos(unsigned year, unsigned month, unsigned day, unsigned hour, unsigned minute, unsigned second) {
   return ((year - 1980) << 9 | month << 5 | day) << 16 | (hour << 11 | minute << 5 | second / 2);

@@ -55,3 +55,19 @@ inline std::map<std::string, int64_t> ListTree(const std::string& folder) {
   ListTreeInto(folder, "", out);
   return out;
 }
+
+inline uint64_t Ticks(const FILETIME& t) { return static_cast<uint64_t>(t.dwHighDateTime) << 32 | t.dwLowDateTime; }
+
+// The platform's own conversion of a wall-clock time, with no time zone.
+inline uint64_t SystemTicks(WORD year, WORD month, WORD day, WORD hour, WORD minute, WORD second) {
+  SYSTEMTIME st = {};
+  st.wYear = year;
+  st.wMonth = month;
+  st.wDay = day;
+  st.wHour = hour;
+  st.wMinute = minute;
+  st.wSecond = second;
+  FILETIME ft = {};
+  if (!SystemTimeToFileTime(&st, &ft)) return 0;
+  return Ticks(ft);
+}

@@ -149,20 +149,6 @@ TEST_F(ExtractArchiveTest, FileHeldOpenStopsTheExtraction) {
   EXPECT_FALSE(PathExists(dest + "\\top\\c.txt"));
 }
 
-uint64_t Ticks(const FILETIME& t) { return static_cast<uint64_t>(t.dwHighDateTime) << 32 | t.dwLowDateTime; }
-
-uint64_t SystemTicks(WORD year, WORD month, WORD day, WORD hour, WORD minute, WORD second) {
-  SYSTEMTIME st = {};
-  st.wYear = year;
-  st.wMonth = month;
-  st.wDay = day;
-  st.wHour = hour;
-  st.wMinute = minute;
-  st.wSecond = second;
-  FILETIME ft = {};
-  SystemTimeToFileTime(&st, &ft);
-  return Ticks(ft);
-}
 
 uint64_t UnixTicks(uint32_t seconds) { return (seconds + 11644473600ULL) * 10000000ULL; }
 
