@@ -30,7 +30,6 @@ struct ProgramState {
   ShellHelper* shellHelper = nullptr;
   std::atomic<bool> ending{false};
   std::atomic<bool> cleanupStarted{false};
-  bool loopStarted = false;
 };
 
 ProgramState& State() {
@@ -104,7 +103,6 @@ int RunProgram(WindowCreator createWindow) {
   }
   state.window.Show();
 
-  state.loopStarted = true;
   state.events.SetLoopStarted();
   MSG message;
   while (GetMessageA(&message, nullptr, 0, 0) > 0) {
