@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+#include "ui/user_texts.h"
+
 namespace {
 
 using C = ControlId;
@@ -32,19 +34,10 @@ const Slide* SlideLeaving(int step) {
   return nullptr;
 }
 
-const char kNotAdministrator[] =
-    "当前操作系统用户没有管理员权限！\r\nWIN7/WIN10用户关闭本窗口后\r\n可在文件上右键点‘以管理员身份运行’";
-const char kInfoCaption[] = "信息：";
-const char kHintCaption[] = "提示";
-const char kNoPath[] = "请先选择安装地址";
-const char kConfirmExit[] = "您确定要退出安装?";
-const char kProposedFolder[] = "\\Varlo软件";
-const char kInstalledProgram[] = "Varlo房产中介系统网络版\\Varlo房产中介系统.exe";
-
 // The path box gets its proposal once, here; afterwards only the folder
 // chooser writes it.
 void ShowLocationPage(ControlProperties& controls, PageFlowServices& services, const std::string& drive) {
-  controls.SetText(C::编辑框2, drive + kProposedFolder);
+  controls.SetText(C::编辑框2, drive + texts::kProposedFolder);
   services.ShowDiskSpace();
   controls.SetVisible(C::下一步, false);
   controls.SetVisible(C::安装, true);
@@ -70,7 +63,7 @@ void PageFlow::OnWizardCreated() {
 void PageFlow::OnNextClick() {
   // Asked on every click: rights can differ from what the manifest obtained.
   if (services_.IsUserAnAdmin() != 1) {
-    messages_.Show(kNotAdministrator, kInfoCaption, MB_OK);
+    messages_.Show(texts::kNotAdministrator, texts::kInfoCaption, MB_OK);
     services_.CloseWizard();
     return;
   }
@@ -83,7 +76,7 @@ void PageFlow::OnInstallClick() {
   if (workerStarted_) return;
   const std::string path = controls_.Text(C::编辑框2);
   if (path.empty()) {
-    messages_.Show(kNoPath, kHintCaption, MB_OK);
+    messages_.Show(texts::kNoPath, texts::kHintCaption, MB_OK);
     return;
   }
   installDir_ = path + "\\";
@@ -91,11 +84,11 @@ void PageFlow::OnInstallClick() {
 }
 
 void PageFlow::OnCloseClick() {
-  if (messages_.Show(kConfirmExit, kHintCaption, MB_YESNO) == kMessageResultYes) services_.CloseWizard();
+  if (messages_.Show(texts::kConfirmExit, texts::kHintCaption, MB_YESNO) == kMessageResultYes) services_.CloseWizard();
 }
 
 void PageFlow::OnFinishClick() {
-  services_.ShellOpen(installDir_ + kInstalledProgram);
+  services_.ShellOpen(installDir_ + texts::kApplicationPath);
   services_.CloseWizard();
 }
 

@@ -3,6 +3,7 @@
 list(APPEND VARLO_INSTALL_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/embedded_file.cpp
   ${CMAKE_CURRENT_LIST_DIR}/archive_header.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/gbk_text.cpp
   ${CMAKE_CURRENT_LIST_DIR}/entry_name.cpp
   ${CMAKE_CURRENT_LIST_DIR}/entry_time.cpp
   ${CMAKE_CURRENT_LIST_DIR}/archive_read_buffer.cpp

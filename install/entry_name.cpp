@@ -2,17 +2,15 @@
 
 #include <cctype>
 #include <cstring>
-#include <vector>
+
+#include "install/gbk_text.h"
 
 namespace {
 
 bool IsSeparator(char c) { return c == '/' || c == '\\'; }
 
-// Characters that Windows does not take in a file name, or reads specially.
-bool IsForbiddenByte(char c) {
-  const unsigned char b = static_cast<unsigned char>(c);
-  return b < 0x20 || std::strchr(":<>\"|?*", c) != nullptr;
-}
+// Bytes that Windows does not take in a file name, or reads specially.
+bool IsReservedByte(char c) { return std::strchr(":<>\"|?*", c) != nullptr; }
 
 // Windows opens these devices whatever the folder and whatever the extension.
 bool IsDeviceName(const std::string& component) {
@@ -37,48 +35,39 @@ bool IsSafeComponent(const std::string& component) {
 
 }  // namespace
 
-bool EndsWithBackslash(const std::string& path) {
-  bool last = false;
-  for (size_t i = 0; i < path.size(); ++i) {
-    last = path[i] == '\\';
-    if (IsGbkLeadByte(path[i])) ++i;
-  }
-  return last;
-}
-
-bool IsSafeEntryName(const std::string& name) {
-  if (name.empty() || IsSeparator(name[0])) return false;
-  std::vector<std::string> components(1);
-  for (size_t i = 0; i < name.size(); ++i) {
-    if (IsGbkLeadByte(name[i]) && i + 1 < name.size()) {
-      components.back() += name.substr(i, 2);
-      ++i;
-    } else if (IsSeparator(name[i])) {
-      components.emplace_back();
-    } else if (IsForbiddenByte(name[i])) {
-      return false;
+std::optional<EntryName> ParseEntryName(std::string_view name) {
+  if (name.empty() || IsSeparator(name[0]) || !gbk::IsWellFormed(name)) return std::nullopt;
+  EntryName parsed;
+  parsed.components.emplace_back();
+  bool reserved = false;
+  gbk::ForEachChar(name, [&](size_t at, size_t length) {
+    if (length == 1 && IsSeparator(name[at])) {
+      parsed.components.emplace_back();
     } else {
-      components.back() += name[i];
+      reserved = reserved || (length == 1 && IsReservedByte(name[at]));
+      parsed.components.back().append(name.substr(at, length));
     }
-  }
+  });
+  if (reserved) return std::nullopt;
   // A folder entry's closing "/" leaves one empty component behind.
-  if (components.size() > 1 && components.back().empty() && name.back() == '/') components.pop_back();
-  for (const std::string& component : components) {
-    if (!IsSafeComponent(component)) return false;
+  if (parsed.components.size() > 1 && parsed.components.back().empty() && name.back() == '/') {
+    parsed.components.pop_back();
+    parsed.folder = true;
   }
-  return true;
+  for (const std::string& component : parsed.components) {
+    if (!IsSafeComponent(component)) return std::nullopt;
+  }
+  return parsed;
 }
 
-std::string EntryTargetPath(const std::string& destFolder, const std::string& entryName) {
+std::optional<std::string> SafeEntryTarget(const std::string& destFolder, std::string_view name) {
+  const std::optional<EntryName> parsed = ParseEntryName(name);
+  if (!parsed) return std::nullopt;
   std::string target = destFolder;
-  if (!EndsWithBackslash(target)) target += '\\';
-  for (size_t i = 0; i < entryName.size(); ++i) {
-    if (IsGbkLeadByte(entryName[i]) && i + 1 < entryName.size()) {
-      target += entryName.substr(i, 2);
-      ++i;
-    } else {
-      target += entryName[i] == '/' ? '\\' : entryName[i];
-    }
+  for (const std::string& component : parsed->components) {
+    if (!gbk::EndsWithBackslash(target)) target += '\\';
+    target += component;
   }
+  if (parsed->folder) target += '\\';
   return target;
 }

@@ -1,25 +1,30 @@
 #pragma once
 
+#include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
-// Archive entry names are bytes of the system's ANSI code page, GBK: a byte
-// from 0x81 to 0xFE leads a two-byte character whose second byte may be any
-// byte from 0x40 up, '\\' (0x5C) included, and is never a separator.
-inline bool IsGbkLeadByte(char byte) {
-  const unsigned char b = static_cast<unsigned char>(byte);
-  return b >= 0x81 && b <= 0xFE;
-}
+// An archive entry name read as GBK and split into its components. A folder
+// entry's name ends in "/".
+struct EntryName {
+  std::vector<std::string> components;
+  bool folder = false;
+};
 
-// True when the last character of `path` (read as GBK) is a backslash.
-bool EndsWithBackslash(const std::string& path);
+// The name's components when it names something inside the destination
+// folder; nothing otherwise. Refused: the empty name, a rooted one ("/" or
+// "\\" first), bytes that are no whole GBK characters (gbk::IsWellFormed:
+// control bytes, 0xFF, a lead byte without its trail byte), a drive or stream
+// (':'), an empty, "." or ".." component, a component ending in a dot or space,
+// a DOS device name (CON, PRN, AUX, NUL, COM1-9, LPT1-9, CONIN$, CONOUT$,
+// also with an extension), and the wildcards and quotes <>"|?*. Both "/" and
+// "\\" separate components; a trail byte 0x5C does not.
+std::optional<EntryName> ParseEntryName(std::string_view name);
 
-// True when `name` names something inside the destination folder: not rooted
-// ("/", "\\"), no drive or stream (':'), no empty, "." or ".." component, no
-// component ending in a dot or space, no DOS device name (CON, PRN, AUX, NUL,
-// COM1-9, LPT1-9, CONIN$, CONOUT$, also with an extension), and no control
-// character or wildcard. Folder entries may end in one "/".
-bool IsSafeEntryName(const std::string& name);
+inline bool IsSafeEntryName(std::string_view name) { return ParseEntryName(name).has_value(); }
 
-// Where an entry goes: `destFolder`, one backslash unless it already ends in
-// one, then the entry name with every "/" turned into a backslash.
-std::string EntryTargetPath(const std::string& destFolder, const std::string& entryName);
+// Where a safe entry goes: `destFolder`, one backslash unless it already ends
+// in one, then the components joined by backslashes (a trailing one for a
+// folder). Nothing for an unsafe name, so no caller can reach an unchecked path.
+std::optional<std::string> SafeEntryTarget(const std::string& destFolder, std::string_view name);

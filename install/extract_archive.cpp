@@ -172,13 +172,12 @@ bool ExtractFile(unzFile zip, const EntryInfo& entry, const std::string& target)
 }
 
 bool ExtractEntry(unzFile zip, const EntryInfo& entry, const std::string& destFolder) {
-  const std::string name = entry.Name();
-  if (!IsSafeEntryName(name)) return false;
-  const std::string target = EntryTargetPath(destFolder, name);
+  const std::optional<std::string> target = SafeEntryTarget(destFolder, entry.Name());
+  if (!target) return false;
   if (entry.info.external_fa & (kDosFolderBit | kUnixFolderBit)) {
-    return Exists(target) || CreateFolders(target);
+    return Exists(*target) || CreateFolders(*target);
   }
-  return ExtractFile(zip, entry, target);
+  return ExtractFile(zip, entry, *target);
 }
 
 }  // namespace

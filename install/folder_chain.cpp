@@ -2,20 +2,18 @@
 
 #include <windows.h>
 
-#include "install/ansi_text.h"
+#include "install/gbk_text.h"
 
 std::vector<std::string> FolderChainPrefixes(const std::string& path) {
   std::vector<std::string> prefixes;
   bool endsInSeparator = false;
-  for (size_t i = 0; i < path.size(); ++i) {
-    endsInSeparator = false;
-    if (StartsDoubleByte(path[i])) {
-      ++i;  // the second byte may equal '\\' and is not a separator
-    } else if (path[i] == '\\') {
-      prefixes.push_back(path.substr(0, i));
-      endsInSeparator = true;
-    }
-  }
+  gbk::ForEachChar(
+      path,
+      [&](size_t at, size_t length) {
+        endsInSeparator = length == 1 && path[at] == '\\';
+        if (endsInSeparator) prefixes.push_back(path.substr(0, at));
+      },
+      gbk::PairRule::FolderChain);
   if (!path.empty() && !endsInSeparator) prefixes.push_back(path);
   return prefixes;
 }

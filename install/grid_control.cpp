@@ -7,6 +7,7 @@
 #include "install/embedded_file.h"
 #include "install/shell_folder_path.h"
 #include "install/system_library.h"
+#include "ui/user_texts.h"
 
 namespace {
 class ScopedHandle {
@@ -47,7 +48,7 @@ bool PlaceControlFile(const EmbeddedBlock& image, const std::string& finalPath) 
 }
 
 bool Fail(MessageBoxService& messages, const std::function<void(int)>& endProgram, const char* text) {
-  messages.Show(text, "错误", kGridErrorFlags);
+  messages.Show(text, texts::kErrorCaption, kGridErrorFlags);
   endProgram(0);
   return false;
 }
@@ -102,9 +103,9 @@ bool EnsureGridControl(const EmbeddedBlock& image, MessageBoxService& messages,
   // regsvr32 to run: nothing is copied or started, and the probe below fails.
   const std::string systemFolder = SpecialFolderPath(kFolderSystem);
   const std::string finalPath = systemFolder.empty() ? std::string() : systemFolder + kGridControlFile;
-  if (!PlaceControlFile(image, finalPath)) return Fail(messages, endProgram, "写出文件错误！");
+  if (!PlaceControlFile(image, finalPath)) return Fail(messages, endProgram, texts::kGridWriteFailed);
   if (!finalPath.empty()) RunRegistrationTool(systemFolder, "/s \"" + finalPath + "\"");
 
   if (ProbeComClass(kGridControlClass)) return true;
-  return Fail(messages, endProgram, "安装表格组件失败！");
+  return Fail(messages, endProgram, texts::kGridRegistrationFailed);
 }

@@ -14,7 +14,7 @@ class ComScope {
 };
 
 void ShowNotice(const InstallEnvironment& env, const char* text) {
-  env.messages.Show(text, "提示", 0);  // OK, no icon; the service makes it task-modal
+  env.messages.Show(text, texts::kHintCaption, 0);  // OK, no icon; the service makes it task-modal
 }
 }  // namespace
 
@@ -26,7 +26,7 @@ void InstallWorker(const InstallEnvironment& env, InstallSteps& steps) {
   steps.CreateFolderChain(env.installDir);
   progress(20);
   if (!steps.WriteArchive(archive)) {
-    ShowNotice(env, "安装失败。无写入文件权限！");
+    ShowNotice(env, texts::kArchiveWriteFailed);
     return;
   }
   progress(100);
@@ -34,7 +34,7 @@ void InstallWorker(const InstallEnvironment& env, InstallSteps& steps) {
     // A half-extracted application would not run: say so instead of
     // finishing with a shortcut to it.
     steps.DeleteArchive(archive);
-    ShowNotice(env, "安装失败。解压文件出错！");
+    ShowNotice(env, texts::kExtractionFailed);
     return;
   }
   progress(150);

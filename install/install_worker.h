@@ -5,6 +5,7 @@
 
 #include "ui/control_properties.h"
 #include "ui/message_box.h"
+#include "ui/user_texts.h"
 
 // What the worker needs from the program; the app fills it before it starts
 // the worker thread.
@@ -34,9 +35,9 @@ class InstallSteps {
 
 // Fixed names of the installation.
 constexpr char kArchiveFileName[] = "zwj.zip";
-constexpr char kShortcutName[] = "Varlo房产中介系统";
 // The installed application, relative to InstallDir; Finish opens it as well.
-constexpr char kApplicationPath[] = "Varlo房产中介系统网络版\\Varlo房产中介系统.exe";
+using texts::kApplicationPath;
+using texts::kShortcutName;
 
 // The installation on the calling thread: folder chain, archive write,
 // extraction, archive deletion, desktop shortcut, grid control, widening the

@@ -3,7 +3,7 @@
 #include <windows.h>
 #include <shlobj.h>
 
-#include "install/ansi_text.h"
+#include "install/gbk_text.h"
 #include "install/system_library.h"
 
 namespace {
@@ -18,11 +18,10 @@ std::string ReplaceHistoryWithTemp(const std::string& path) {
     if (path.compare(i, kFrom.size(), kFrom) == 0) {
       result += "Temp";
       i += kFrom.size();
-    } else if (StartsDoubleByte(path[i]) && i + 1 < path.size()) {
-      result.append(path, i, 2);
-      i += 2;
     } else {
-      result += path[i++];
+      const size_t length = gbk::CharLength(path, i);
+      result.append(path, i, length);
+      i += length;
     }
   }
   return result;

@@ -5,6 +5,7 @@
 #include <wrl/client.h>
 
 #include "install/ansi_text.h"
+#include "install/gbk_text.h"
 #include "install/system_library.h"
 
 using Microsoft::WRL::ComPtr;
@@ -12,23 +13,10 @@ using Microsoft::WRL::ComPtr;
 namespace {
 // CLSID_ShellLink; spelled out so the library needs no uuid import library.
 constexpr CLSID kShellLinkClass = {0x00021401, 0x0000, 0x0000, {0xC0, 0, 0, 0, 0, 0, 0, 0x46}};
-
-// Where the last component begins: just after the last backslash that is not
-// the second byte of a double-byte character.
-size_t LastComponentStart(const std::string& name) {
-  size_t start = 0;
-  for (size_t i = 0; i < name.size(); ++i) {
-    if (StartsDoubleByte(name[i]))
-      ++i;
-    else if (name[i] == '\\')
-      start = i + 1;
-  }
-  return start;
-}
 }  // namespace
 
 std::string ShortcutFileName(const std::string& name) {
-  if (name.find('.', LastComponentStart(name)) != std::string::npos) return name;
+  if (name.find('.', gbk::LastComponentStart(name)) != std::string::npos) return name;
   return name + ".lnk";
 }
 

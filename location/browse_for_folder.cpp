@@ -6,6 +6,7 @@
 
 #include "location/shell32_functions.h"
 #include "location/shell_helper.h"
+#include "ui/user_texts.h"
 
 namespace {
 
@@ -35,7 +36,7 @@ BrowseOptions ResolveBrowseOptions(const std::optional<std::string>& title, std:
   if (includeFiles.value_or(false)) flags |= BIF_BROWSEINCLUDEFILES;
   if (showEditBox.value_or(false)) flags |= BIF_EDITBOX;
   if (newDialogStyle.value_or(true)) flags |= BIF_NEWDIALOGSTYLE;
-  return {title.value_or("请选择一个文件夹"), flags};
+  return {title.value_or(texts::kBrowseDefaultTitle), flags};
 }
 
 std::string TrimChooserPath(const char* buffer) {

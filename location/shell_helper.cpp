@@ -1,4 +1,5 @@
 #include "location/shell_helper.h"
+#include "ui/user_texts.h"
 
 ShellHelper::~ShellHelper() = default;
 
@@ -13,7 +14,7 @@ void ShellHelper::OpenFolderAndSelect(const std::string& path) { OpenFolderAndSe
 std::string ChooseFolderClassic(const Shell32Functions& shell, const std::optional<std::string>& title,
                                 HWND ownerWindow) {
   if (!shell.SHBrowseForFolderA || !shell.SHGetPathFromIDListA) return {};
-  const std::string instruction = title.value_or("请选择目录");
+  const std::string instruction = title.value_or(texts::kBrowseClickTitle);
   BROWSEINFOA info{};
   info.hwndOwner = ownerWindow;
   info.lpszTitle = instruction.c_str();

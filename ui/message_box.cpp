@@ -2,12 +2,14 @@
 
 #include <windows.h>
 
+#include "ui/user_texts.h"
+
 unsigned MessageBoxFlags(unsigned flags) {
   return (flags & MB_SYSTEMMODAL) ? flags : (flags | MB_TASKMODAL);
 }
 
 const char* MessageBoxCaption(const std::string& caption) {
-  return caption.empty() ? "信息：" : caption.c_str();
+  return caption.empty() ? texts::kInfoCaption : caption.c_str();
 }
 
 namespace {

@@ -61,6 +61,18 @@ TEST(EntryNameTest, SafeNamesStayInsideTheDestination) {
       {"top/q?.txt", false},
       {std::string("top/nul\0.txt", 12), false},
       {"top/tab\t.txt", false},
+      {"top/del\x7f.txt", false},
+      {"top/ff\xff.txt", false},
+      // A lead byte must be followed by a trail byte (0x40-0xFE but 0x7F).
+      {std::string("top/NUL\x81\0", 10), false},
+      {std::string("top/ab\x81\0" "cd.txt", 15), false},
+      {"top/ab\x81\x7f" "cd.txt", false},
+      {"top/ab\x81\x3f" "cd.txt", false},
+      {"top/ab\x81", false},
+      {"top/ab\x81/", false},
+      {"top/\xfe\xfe" "ok.txt", true},
+      {"top/\x81\x40" "ok.txt", true},
+      {"top/euro\x80.txt", true},  // 0x80 is a character of its own in code page 936
   };
   for (const Case& c : cases) EXPECT_EQ(IsSafeEntryName(c.name), c.safe) << "name: " << c.name;
 }
@@ -81,7 +93,8 @@ TEST(EntryNameTest, TargetPathJoinsWithOneBackslash) {
       {"D:\\" + kTrail5C + "\\", "top/x", "D:\\" + kTrail5C + "\\top\\x"},
       {"D:\\d", kTrail5C + "/x", "D:\\d\\" + kTrail5C + "\\x"},
   };
-  for (const Case& c : cases) EXPECT_EQ(EntryTargetPath(c.dest, c.entry), c.target) << c.dest << " + " << c.entry;
+  for (const Case& c : cases) EXPECT_EQ(SafeEntryTarget(c.dest, c.entry), c.target) << c.dest << " + " << c.entry;
+  EXPECT_EQ(SafeEntryTarget("D:\\d", "../x"), std::nullopt);
 }
 
 
