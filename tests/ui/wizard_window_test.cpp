@@ -65,7 +65,7 @@ class WizardWindowTest : public ::testing::Test {
     if (window.hwnd()) DestroyWindow(window.hwnd());
     Pump(20);
   }
-  HWND Of(ControlId id) { return window.control(id).hwnd; }
+  HWND Of(ControlId id) { return window.ControlWindow(id); }
 
   RecordingEvents events;
   WizardWindow window;
