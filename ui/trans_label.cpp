@@ -39,6 +39,8 @@ LRESULT TransLabel::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_ERASEBKGND:
       return 1;
+    case WM_GETFONT:
+      return reinterpret_cast<LRESULT>(font_.get());
     case WM_SETTEXT: {
       // Repaint the area beneath first, so a longer old text leaves no trace.
       const LRESULT result = ChildControl::Handle(message, wParam, lParam);

@@ -11,6 +11,8 @@
 #include <string>
 
 #include "e2e/wizard_driver.h"
+#include "support/build_paths.h"
+#include "support/page_check.h"
 
 // The whole wizard, end to end, in a prefix with C: as the system disk and a
 // fixed D:. Runs in order: the closing roads first, then two installations.
@@ -54,9 +56,19 @@ HWND PathBox(const Wizard& w) {
   return FindWindowExA(LocationPanel(w), nullptr, "Edit", nullptr);
 }
 
-void Shot(const Wizard& w, const char* name) {
+// What the walk's screenshots show, by page (tests/e2e/screens.ref).
+PageReference& Screens() {
+  static PageReference screens(BuildPath(SCREENS_REFERENCE));
+  return screens;
+}
+
+// Saves a screenshot of the wizard and compares it with the page's reference.
+void Shot(const Wizard& w, const char* name, const char* page) {
+  const WindowPicture picture = WindowPicture::CaptureSettled(w.window);
   CreateDirectoryA(kShots.c_str(), nullptr);
-  SaveScreenshot(w.window, kShots + "\\" + name + ".bmp");
+  picture.SaveBmp(kShots + "\\" + name + ".bmp");
+  SCOPED_TRACE(name);
+  ExpectPageAsRecorded(Screens(), page, picture);
 }
 
 // Next from the welcome page to the page `page` (2 licence, 3 location).
@@ -146,6 +158,9 @@ double Seconds(LARGE_INTEGER from, LARGE_INTEGER to) {
 class EndToEnd : public ::testing::Test {
  protected:
   static void SetUpTestSuite() { CoInitialize(nullptr); }
+  static void TearDownTestSuite() {
+    if (RecordingReferences()) Screens().SaveRecorded();
+  }
 };
 
 TEST_F(EndToEnd, EscClosesEveryPageWithExitCodeZero) {
@@ -175,11 +190,11 @@ TEST_F(EndToEnd, CloseThenNoLetsTheSlideGoOnAndYesExits) {
 TEST_F(EndToEnd, LocationPageProposesDAndTheChooserFillsThePath) {
   Wizard w;
   ASSERT_NE(w.window, nullptr);
-  Shot(w, "1-welcome");
+  Shot(w, "1-welcome", "welcome");
   WalkTo(w, 2);
-  Shot(w, "2-licence");
+  Shot(w, "2-licence", "licence");
   WalkTo(w, 3);
-  Shot(w, "3-location");
+  Shot(w, "3-location", "location");
   EXPECT_EQ(TextOf(PathBox(w)), "D:\\Varlo软件");
   const std::regex figure("[0-9]+MB");
   HWND panel = LocationPanel(w);
@@ -261,7 +276,7 @@ void Install(const char* shotPrefix, bool report) {
   }
   QueryPerformanceCounter(&now);
   ASSERT_TRUE(IsWindowVisible(finish)) << "Finish never appeared; " << DescribeState(w.window, fill);
-  Shot(w, shotPrefix);
+  Shot(w, shotPrefix, "installed");
   for (int i = 0; i < 6; ++i) EXPECT_NE(stage[i].QuadPart, 0) << "width " << widths[i] << " not seen";
   if (report) {
     std::string figures;
