@@ -161,6 +161,27 @@ TEST_F(WizardWindowTest, WritesFromAnotherThreadTakeEffectBeforeReturning) {
   EXPECT_TRUE(visibleSeen);
 }
 
+// Reads go the way writes go: carried to the UI thread, so a read from the
+// worker waits until the UI thread takes it.
+TEST_F(WizardWindowTest, ReadsFromAnotherThreadAreCarriedToTheUiThread) {
+  std::atomic<bool> read{false};
+  int width = -1, period = -1;
+  bool visible = false;
+  std::thread worker([&] {  // none of these reads sends a message of its own
+    width = properties.Width(ControlId::进度条效果);
+    visible = properties.Visible(ControlId::下一步);
+    period = properties.Period(ControlId::时钟1);
+    read = true;
+  });
+  Sleep(300);  // the UI thread retrieves no message meanwhile
+  EXPECT_FALSE(read) << "a read from another thread ran beside the UI thread";
+  for (int i = 0; i < 200 && !read; ++i) Pump(5);
+  worker.join();
+  EXPECT_EQ(width, 250);
+  EXPECT_TRUE(visible);
+  EXPECT_EQ(period, 0);
+}
+
 TEST_F(WizardWindowTest, WritesToAClosedWindowAreDropped) {
   DestroyWindow(window.hwnd());
   Pump(20);
