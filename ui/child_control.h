@@ -8,12 +8,23 @@
 #include "ui/window_layout.h"
 #include "ui/window_object.h"
 
+// A control's font: the row's face and height, or the platform's default GUI
+// font when the row names none.
+class ControlFont {
+ public:
+  explicit ControlFont(const FontStyle& style);
+  HFONT get() const;
+
+ private:
+  Font own_;
+};
+
 // One control of the wizard that has a window of its own. Each kind (picture
 // button, transparent label, panel, edit box, progress fill) derives from it
 // in a file of its own and handles the messages of its window.
 class ChildControl {
  public:
-  explicit ChildControl(const ControlRow& row) : row_(row) {}
+  explicit ChildControl(const ControlRow& row) : row_(row), font_(row.font) {}
   virtual ~ChildControl() = default;
   ChildControl(const ChildControl&) = delete;
   ChildControl& operator=(const ChildControl&) = delete;
@@ -46,6 +57,7 @@ class ChildControl {
   }
 
   const ControlRow& row_;
+  const ControlFont font_;  // used by the kinds that show text
   HWND hwnd_ = nullptr;
 
  private:
@@ -60,17 +72,6 @@ class ChildControl {
 // The control of the row's kind; nullptr for kinds without a window (timers,
 // the archive component).
 std::unique_ptr<ChildControl> MakeChildControl(const ControlRow& row);
-
-// A control's font: the row's face and height, or the platform's default GUI
-// font when the row names none.
-class ControlFont {
- public:
-  explicit ControlFont(const FontStyle& style);
-  HFONT get() const;
-
- private:
-  Font own_;
-};
 
 // Starts dragging the top-level window, as a press on a title bar would.
 void StartWindowDrag(HWND anyWindowOfIt);

@@ -8,7 +8,7 @@
 // its background colour and taking no clicks.
 class EditBox final : public ChildControl {
  public:
-  explicit EditBox(const ControlRow& row) : ChildControl(row), font_(row.font) {}
+  using ChildControl::ChildControl;
   bool Create(HWND parent) override;
 
  private:
@@ -19,7 +19,6 @@ class EditBox final : public ChildControl {
   void CentreTextBand(RECT& inner);
   void PaintAroundTextBand();
 
-  ControlFont font_;
   WNDPROC platformProc_ = nullptr;  // the edit class's own procedure
 };
 

@@ -7,12 +7,10 @@
 // or word-wrapped from the top.
 class TransLabel final : public ChildControl {
  public:
-  explicit TransLabel(const ControlRow& row) : ChildControl(row), font_(row.font) {}
+  using ChildControl::ChildControl;
   bool Create(HWND parent) override;
 
  private:
   LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam) override;
   void Paint(HDC dc) const;
-
-  ControlFont font_;
 };
