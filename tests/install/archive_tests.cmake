@@ -1,12 +1,18 @@
-# The file writer, the archive extraction and the embedded archive.
+# A second program for the tests: tries what another program would, or
+# records how it was started.
+add_executable(process_probe ${CMAKE_CURRENT_LIST_DIR}/process_probe.cpp)
+
+# New files, the archive extraction and the embedded archive.
 varlo_add_test(archive_extract_test
   SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/new_file_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/archive_builder.cpp
     ${CMAKE_CURRENT_LIST_DIR}/archive_entry_rules_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/extract_archive_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/archive_payload_test.cpp
   LIBS varlo_install varlo_payload varlo_minizip
   LABELS install archive)
+add_dependencies(archive_extract_test process_probe)
 if(VARLO_PAYLOAD_MANIFEST)
   target_compile_definitions(archive_extract_test PRIVATE VARLO_PAYLOAD_MANIFEST="${VARLO_PAYLOAD_MANIFEST}")
 endif()

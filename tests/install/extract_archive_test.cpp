@@ -193,13 +193,20 @@ TEST_F(ExtractArchiveTest, UnsafeNamesWriteNothingOutsideTheDestination) {
       "../up.txt", "top/../../up.txt", "top\\..\\..\\up.txt", "/rooted.txt", "\\rooted.txt",
       "C:/varlo_rooted.txt", "C:varlo_drive.txt", "top/CON", "top/nul.txt", "top/aux.",
       "top/a.txt:stream", "top/trailing.", "top/trailing ",
+      // No whole GBK text: a lead byte needs a trail byte (0x40-0xFE but 0x7F).
+      std::string("top/NUL\x81\0", 10), std::string("top/ab\x81\0" "cd.txt", 15), "top/ab\x81\x7f" "cd.txt",
+      "top/ab\x81", "top/\xff.txt", "top/del\x7f.txt",
   };
   for (size_t i = 0; i < names.size(); ++i) {
     const std::string inner = Path("case" + std::to_string(i) + "\\inner");
     const std::string archive = Path("case" + std::to_string(i) + ".zip");
     ASSERT_TRUE(WriteTestArchive(archive, {FolderEntry("top/"), FileEntry(names[i], "escaped"),
                                            FileEntry("top/after.txt", "after")}));
-    EXPECT_EQ(ExtractArchive(archive, inner), 0) << names[i];
+    const ExtractReport report = ExtractArchiveReport(archive, inner);
+    EXPECT_EQ(report.result, 0) << names[i];
+    ASSERT_TRUE(report.failure.has_value()) << names[i];
+    EXPECT_EQ(report.failure->kind, FailureKind::UnsafeName) << names[i];
+    EXPECT_EQ(report.failure->entry, names[i]);
     EXPECT_EQ(ListTree(Path("case" + std::to_string(i))), (Tree{{"inner/", -1}, {"inner/top/", -1}})) << names[i];
   }
   EXPECT_FALSE(PathExists(Path("up.txt")));
@@ -208,28 +215,42 @@ TEST_F(ExtractArchiveTest, UnsafeNamesWriteNothingOutsideTheDestination) {
   EXPECT_FALSE(PathExists("C:varlo_drive.txt"));
 }
 
-TEST_F(ExtractArchiveTest, DamagedOrEncryptedDataFailsTheEntry) {
+// Damage found while the file is written leaves no file of its name, not even
+// the earlier one it was to replace; an encrypted entry is refused before its
+// file is touched. The entries after it are not extracted.
+TEST_F(ExtractArchiveTest, DamagedOrEncryptedDataFailsTheEntryAndLeavesNoFile) {
   struct Case {
     const char* what;
     TestEntry::Data data;
-    bool fileLeft;  // damaged data is found while writing and the partial file stays
+    FailureKind kind;
+    bool earlierKept;
   };
   const std::vector<Case> cases = {
-      {"CRC-32 mismatch", TestEntry::Data::WrongCrc, true},
-      {"stored data shorter than recorded", TestEntry::Data::ShortStored, true},
-      {"deflated data shorter than recorded", TestEntry::Data::ShortDeflated, true},
-      {"encrypted", TestEntry::Data::Encrypted, false},
+      {"CRC-32 mismatch", TestEntry::Data::WrongCrc, FailureKind::DamagedData, false},
+      {"stored data shorter than recorded", TestEntry::Data::ShortStored, FailureKind::ShortData, false},
+      {"deflated data shorter than recorded", TestEntry::Data::ShortDeflated, FailureKind::ShortData, false},
+      {"encrypted", TestEntry::Data::Encrypted, FailureKind::Encrypted, true},
   };
   for (size_t i = 0; i < cases.size(); ++i) {
+    SCOPED_TRACE(cases[i].what);
     TestEntry damaged = FileEntry("top/damaged.bin", std::string(5000, 'd') + "end");
     damaged.data = cases[i].data;
     const std::string archive = Path("damaged" + std::to_string(i) + ".zip");
-    ASSERT_TRUE(WriteTestArchive(archive, {FolderEntry("top/"), damaged, FileEntry("top/after.txt", "after")}))
-        << cases[i].what;
+    ASSERT_TRUE(WriteTestArchive(archive, {FolderEntry("top/"), FileEntry("top/before.txt", "before"), damaged,
+                                           FileEntry("top/after.txt", "after")}));
     const std::string dest = Path("dest" + std::to_string(i));
-    EXPECT_EQ(ExtractArchive(archive, dest), 0) << cases[i].what;
-    EXPECT_EQ(PathExists(dest + "\\top\\damaged.bin"), cases[i].fileLeft) << cases[i].what;
-    EXPECT_FALSE(PathExists(dest + "\\top\\after.txt")) << cases[i].what;
+    ASSERT_TRUE(CreateDirectoryA(dest.c_str(), nullptr));
+    ASSERT_TRUE(CreateDirectoryA((dest + "\\top").c_str(), nullptr));
+    ASSERT_TRUE(WriteBytes(dest + "\\top\\damaged.bin", "an earlier installation's file"));
+
+    const ExtractReport report = ExtractArchiveReport(archive, dest);
+    EXPECT_EQ(report.result, 0);
+    ASSERT_TRUE(report.failure.has_value());
+    EXPECT_EQ(report.failure->kind, cases[i].kind);
+    EXPECT_EQ(report.failure->entry, "top/damaged.bin");
+    Tree expected{{"top/", -1}, {"top/before.txt", 6}};
+    if (cases[i].earlierKept) expected["top/damaged.bin"] = 30;
+    EXPECT_EQ(ListTree(dest), expected);
   }
 }
 

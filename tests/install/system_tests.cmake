@@ -31,5 +31,7 @@ varlo_add_test(install_grid_test
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/grid_control_test.cpp ${CMAKE_CURRENT_BINARY_DIR}/grid_stand_in.rc
   LIBS varlo_install ole32 uuid
   LABELS install)
+add_dependencies(install_grid_test process_probe)
+add_dependencies(install_worker_test process_probe)
 # Both register the same class in the one prefix: never side by side.
 set_tests_properties(install_grid_test install_worker_test PROPERTIES RESOURCE_LOCK grid_control_registration)
