@@ -7,7 +7,7 @@
 namespace {
 
 bool SetDeletion(HANDLE file, bool deleteOnClose) {
-  FILE_DISPOSITION_INFO disposition{deleteOnClose ? TRUE : FALSE};
+  FILE_DISPOSITION_INFO disposition{static_cast<BOOLEAN>(deleteOnClose ? TRUE : FALSE)};
   return SetFileInformationByHandle(file, FileDispositionInfo, &disposition, sizeof disposition) != FALSE;
 }
 
