@@ -11,6 +11,7 @@
 #include "archive_test_files.h"
 #include "install/extract_archive.h"
 #include "scratch_folder.h"
+#include "support/build_paths.h"
 
 namespace {
 
@@ -252,6 +253,36 @@ TEST_F(ExtractArchiveTest, DamagedOrEncryptedDataFailsTheEntryAndLeavesNoFile) {
     if (cases[i].earlierKept) expected["top/damaged.bin"] = 30;
     EXPECT_EQ(ListTree(dest), expected);
   }
+}
+
+// The user closing the wizard in the middle of an entry ends the process while
+// a file is being written: complete entries stay, the one being written leaves
+// no file of its name. extract.exe stands in for the wizard.
+TEST_F(ExtractArchiveTest, ProgramEndedMidEntryLeavesNoFileOfThatName) {
+  const std::string archive = Archive({FolderEntry("top/"), FileEntry("top/first.txt", "first"),
+                                       FileEntry("top/big.bin", std::string(size_t{64} << 20, '\0'))});
+  const std::string dest = Path("dest");
+  std::string commandLine =
+      "\"" + BuildPath(VARLO_BUILD_DIR "/extract.exe") + "\" \"" + archive + "\" \"" + dest + "\"";
+  STARTUPINFOA startup{};
+  startup.cb = sizeof startup;
+  PROCESS_INFORMATION process{};
+  ASSERT_TRUE(CreateProcessA(nullptr, &commandLine[0], nullptr, nullptr, FALSE, CREATE_NO_WINDOW, nullptr, nullptr,
+                             &startup, &process));
+  // Wait until the big file is being written, then end the program there.
+  bool writing = false;
+  for (int i = 0; i < 20000 && !writing; ++i) {
+    WIN32_FILE_ATTRIBUTE_DATA data;
+    writing = GetFileAttributesExA((dest + "\\top\\big.bin").c_str(), GetFileExInfoStandard, &data) &&
+              data.nFileSizeLow > 0;
+    if (!writing && WaitForSingleObject(process.hProcess, 1) == WAIT_OBJECT_0) break;
+  }
+  TerminateProcess(process.hProcess, 9);
+  WaitForSingleObject(process.hProcess, INFINITE);
+  CloseHandle(process.hProcess);
+  CloseHandle(process.hThread);
+  ASSERT_TRUE(writing) << "extract.exe ended before it wrote the big entry";
+  EXPECT_EQ(ListTree(dest), (Tree{{"top/", -1}, {"top/first.txt", 5}}));
 }
 
 TEST_F(ExtractArchiveTest, StoredAndDeflatedDataExtractAlike) {
