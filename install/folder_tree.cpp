@@ -19,20 +19,6 @@ std::string NormalFolderPath(const std::string& folder) {
 
 bool IsMissing(DWORD error) { return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND; }
 
-// The final path that `path`'s parent resolves to, the parent's own links
-// followed, joined with the last component; nothing for a root.
-std::optional<std::wstring> FinalPathThroughParent(const std::string& path) {
-  const size_t nameStart = gbk::LastComponentStart(path);
-  if (nameStart == 0 || nameStart == path.size()) return std::nullopt;
-  const UniqueHandle parent(CreateFileA(path.substr(0, nameStart).c_str(), FILE_READ_ATTRIBUTES,
-                                        FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                                        OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
-  if (!parent) return std::nullopt;
-  const std::optional<std::wstring> parentFinal = FinalPath(parent.get());
-  if (!parentFinal) return std::nullopt;
-  return JoinPath(*parentFinal, std::string_view(path).substr(nameStart));
-}
-
 // The held folder's facts checked: a folder, and the object of that name itself.
 Status CheckHeldFolder(const HeldFolder& folder, const std::wstring& expectedFinal) {
   if (!IsPlainObjectAt(folder.handle.get(), folder.path, expectedFinal)) return Failure{FailureKind::Link};
@@ -59,9 +45,12 @@ Result<FolderTree> FolderTree::OpenRoot(const std::string& folder) {
   const std::optional<std::wstring> final = FinalPath(root.handle.get());
   if (!final) return LastErrorFailure(FailureKind::FolderUnusable);
   root.finalPath = *final;
-  // A root folder of a drive has no parent to resolve it through.
-  const std::wstring expected = FinalPathThroughParent(root.path).value_or(root.finalPath);
-  if (Status checked = CheckHeldFolder(root, expected); !checked) return checked.failure();
+  // The root's final path is what the folders below are measured against.
+  // It may differ from its name without any link (a drive mapped into a
+  // folder, the system folder of a 32-bit program on 64-bit Windows), so the
+  // root itself is judged by its reparse attribute alone, on the handle
+  // (Windows) and on the name (Wine).
+  if (Status checked = CheckHeldFolder(root, root.finalPath); !checked) return checked.failure();
   return FolderTree(std::move(root));
 }
 

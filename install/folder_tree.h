@@ -20,9 +20,9 @@ struct HeldFolder {
 
 // The install folder and the folders below it that the installation makes
 // or reuses. No link at or below the install folder is ever followed: the
-// install folder and every folder inside it must be plain folders whose
-// final paths are their parents' final paths plus their own names. The
-// install folder's own parents are the user's choice and may be links.
+// install folder must carry no reparse attribute, and every folder inside it
+// must be a plain folder whose final path is its parent's plus its own name.
+// The install folder's own parents are the user's choice and may be links.
 class FolderTree {
  public:
   // Opens an existing folder as the root (a trailing backslash, or two after
