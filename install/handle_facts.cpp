@@ -34,17 +34,23 @@ std::wstring JoinPath(const std::wstring& folder, std::string_view name) {
 }
 
 std::optional<HandleFacts> FactsOf(HANDLE handle) {
+  // The attribute query carries the handle's own reparse attribute, where the
+  // system reports it there.
+  FILE_ATTRIBUTE_TAG_INFO tag;
+  FILE_STANDARD_INFO standard;
+  if (!GetFileInformationByHandleEx(handle, FileAttributeTagInfo, &tag, sizeof tag) ||
+      !GetFileInformationByHandleEx(handle, FileStandardInfo, &standard, sizeof standard))
+    return std::nullopt;
+  HandleFacts facts;
+  facts.attributes = tag.FileAttributes | (standard.Directory ? FILE_ATTRIBUTE_DIRECTORY : 0);
+  facts.links = standard.NumberOfLinks;
+  return facts;
+}
+
+std::optional<FileIdentity> IdentityOf(HANDLE handle) {
   BY_HANDLE_FILE_INFORMATION info;
   if (!GetFileInformationByHandle(handle, &info)) return std::nullopt;
-  HandleFacts facts;
-  facts.attributes = info.dwFileAttributes;
-  facts.links = info.nNumberOfLinks;
-  facts.volume = info.dwVolumeSerialNumber;
-  facts.index = static_cast<ULONGLONG>(info.nFileIndexHigh) << 32 | info.nFileIndexLow;
-  // The handle's own reparse attribute, where the system reports it there.
-  FILE_ATTRIBUTE_TAG_INFO tag;
-  if (GetFileInformationByHandleEx(handle, FileAttributeTagInfo, &tag, sizeof tag)) facts.attributes |= tag.FileAttributes;
-  return facts;
+  return FileIdentity{info.dwVolumeSerialNumber, static_cast<ULONGLONG>(info.nFileIndexHigh) << 32 | info.nFileIndexLow};
 }
 
 bool ResolvesTo(HANDLE handle, const std::wstring& expectedFinal) {

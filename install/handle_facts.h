@@ -27,13 +27,20 @@ std::wstring JoinPath(const std::wstring& folder, std::string_view name);
 struct HandleFacts {
   DWORD attributes = 0;
   DWORD links = 0;  // hard links to the same file
-  DWORD volume = 0;
-  ULONGLONG index = 0;  // volume and index together name one file
   bool IsFolder() const { return (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0; }
   bool IsReparsePoint() const { return (attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0; }
-  bool SameFileAs(const HandleFacts& other) const { return volume == other.volume && index == other.index; }
 };
 std::optional<HandleFacts> FactsOf(HANDLE handle);
+
+// Which file a handle is open on: its volume and index. Slow under Wine (it
+// asks for the volume's serial number), so it is kept for the few files that
+// are opened a second time.
+struct FileIdentity {
+  DWORD volume = 0;
+  ULONGLONG index = 0;
+  bool operator==(const FileIdentity& other) const { return volume == other.volume && index == other.index; }
+};
+std::optional<FileIdentity> IdentityOf(HANDLE handle);
 
 // True when `handle` carries no reparse attribute and its final path is
 // `expectedFinal`.

@@ -68,7 +68,7 @@ Status NewFile::Keep() {
 }
 
 Result<UniqueHandle> NewFile::KeepAndHold(const std::function<bool(HANDLE)>& sameContent) {
-  const std::optional<HandleFacts> written = FactsOf(file_.get());
+  const std::optional<FileIdentity> written = IdentityOf(file_.get());
   if (!written) return LastErrorFailure(FailureKind::WriteFailed);
   if (Status kept = Keep(); !kept) return kept.failure();
   if (!Close()) return LastErrorFailure(FailureKind::WriteFailed);
@@ -76,8 +76,8 @@ Result<UniqueHandle> NewFile::KeepAndHold(const std::function<bool(HANDLE)>& sam
   UniqueHandle held(CreateFileA(path_.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
                                 FILE_FLAG_OPEN_REPARSE_POINT, nullptr));
   if (!held) return LastErrorFailure(FailureKind::Changed);
-  const std::optional<HandleFacts> reopened = FactsOf(held.get());
-  if (!reopened || !reopened->SameFileAs(*written) || !IsPlainObjectAt(held.get(), path_, finalPath_) ||
+  const std::optional<FileIdentity> reopened = IdentityOf(held.get());
+  if (!reopened || !(*reopened == *written) || !IsPlainObjectAt(held.get(), path_, finalPath_) ||
       !sameContent(held.get())) {
     return Failure{FailureKind::Changed};
   }
