@@ -153,12 +153,13 @@ class FailingWrite final : public InstallSteps {
   void InitializeCom() override {}
   void UninitializeCom() override {}
   void CreateFolderChain(const std::string&) override {}
-  bool WriteArchive(const std::string&) override { return false; }
-  int ExtractArchive(const std::string&, const std::string&) override { return 1; }
-  void DeleteArchive(const std::string&) override {}
+  Status WriteArchive(const std::string&) override { return Status(Failure{FailureKind::WriteFailed, 5}); }
+  ExtractReport ExtractArchive() override { return {}; }
+  void DeleteArchive() override {}
   std::string DesktopFolder() override { return {}; }
   bool CreateShortcut(const std::string&, const std::string&) override { return true; }
-  bool EnsureGridControl(MessageBoxService&, const std::function<void(int)>&) override { return true; }
+  GridReport EnsureGridControl() override { return {}; }
+  InstalledProgram TakeInstalledProgram() override { return {}; }
 };
 
 class WizardOnWindow : public ::testing::Test {
@@ -230,7 +231,7 @@ TEST_F(WizardOnWindow, MessageBoxesAtThePlatformBoundary) {
     std::thread person = AnswerBox(window.hwnd(), c.answer, seen);
     std::thread worker;
     std::atomic<bool> workerDone{false};
-    const InstallEnvironment environment{properties, messages, [](int) {}, "D:\\Varlo软件\\"};
+    const InstallEnvironment environment{properties, messages, [](int) {}, "D:\\Varlo软件\\", [](InstalledProgram) {}};
     switch (c.from) {
       case From::CloseButton: Click(C::关闭); break;
       case From::RefusedNext:
