@@ -368,19 +368,27 @@ class RealPointer {
  public:
   RealPointer() { GetCursorPos(&home_); }
   ~RealPointer() { MoveTo(home_); }
-  static void MoveTo(POINT p) { Send(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, p); }
-  static void Press(POINT p) { Send(MOUSEEVENTF_LEFTDOWN | MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, p); }
-  static void Release(POINT p) { Send(MOUSEEVENTF_LEFTUP | MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, p); }
+  // Each returns once the pointer is there, as the system sees it.
+  static POINT MoveTo(POINT p) { return Send(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, p); }
+  static POINT Press(POINT p) { return Send(MOUSEEVENTF_LEFTDOWN | MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, p); }
+  static POINT Release(POINT p) { return Send(MOUSEEVENTF_LEFTUP | MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, p); }
 
  private:
-  static void Send(DWORD flags, POINT p) {
+  static POINT Send(DWORD flags, POINT p) {
     INPUT input{};
     input.type = INPUT_MOUSE;
     input.mi.dx = MulDiv(p.x, 65535, GetSystemMetrics(SM_CXSCREEN) - 1);
     input.mi.dy = MulDiv(p.y, 65535, GetSystemMetrics(SM_CYSCREEN) - 1);
     input.mi.dwFlags = flags;
     SendInput(1, &input, sizeof(input));
-    Sleep(40);
+    POINT at{};
+    for (int waited = 0; waited < 2000; waited += 10) {  // a busy machine takes its time
+      GetCursorPos(&at);
+      if (std::abs(at.x - p.x) <= 1 && std::abs(at.y - p.y) <= 1) break;
+      Sleep(10);
+    }
+    Sleep(30);
+    return at;
   }
   POINT home_{};
 };
@@ -430,11 +438,9 @@ TEST_F(WizardWindowTest, DraggingMovesTheWindowOnlyFromItsFreeAreas) {
     std::atomic<bool> done{false};
     std::thread person([&] {
       RealPointer::MoveTo(from);
-      RealPointer::Press(from);
-      GetCursorPos(&pressedAt);
+      pressedAt = RealPointer::Press(from);
       for (int step = 1; step <= 5; ++step)
-        RealPointer::MoveTo({from.x + (to.x - from.x) * step / 5, from.y + (to.y - from.y) * step / 5});
-      GetCursorPos(&releasedAt);
+        releasedAt = RealPointer::MoveTo({from.x + (to.x - from.x) * step / 5, from.y + (to.y - from.y) * step / 5});
       RealPointer::Release(to);
       done = true;
     });
