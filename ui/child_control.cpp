@@ -25,6 +25,10 @@ bool ChildControl::CreateOwnWindow(HWND parent, const WindowClass& windowClass, 
 }
 
 LRESULT ChildControl::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_LBUTTONDOWN && PressMovesWindow(row_.kind)) {
+    StartWindowDrag(hwnd_);
+    return 0;
+  }
   return DefWindowProcA(hwnd_, message, wParam, lParam);
 }
 

@@ -45,6 +45,9 @@ class ChildControl {
   // A window of one of the wizard's own classes (registered on first use)
   // whose messages reach Handle.
   bool CreateOwnWindow(HWND parent, const WindowClass& windowClass, DWORD extraStyle, const char* text);
+  // What every kind does unless it says otherwise: a left press on a kind
+  // that PressMovesWindow names drags the window; the rest goes to
+  // DefWindowProcA.
   virtual LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam);
   // Answers WM_PAINT with `paint(dc)` between BeginPaint and EndPaint.
   template <typename PaintInto>

@@ -16,9 +16,6 @@ LRESULT Panel::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
       FillRect(dc, &area, static_cast<HBRUSH>(GetStockObject(DC_BRUSH)));
       return 1;
     }
-    case WM_LBUTTONDOWN:
-      StartWindowDrag(hwnd_);
-      return 0;
     case WM_CTLCOLORSTATIC:
     case WM_CTLCOLOREDIT:
       return EditBoxColours(wParam, lParam);

@@ -26,9 +26,6 @@ LRESULT ProgressFill::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
       PaintGradient(reinterpret_cast<HDC>(wParam), area);
       return 1;
     }
-    case WM_LBUTTONDOWN:
-      StartWindowDrag(hwnd_);
-      return 0;
   }
   return ChildControl::Handle(message, wParam, lParam);
 }

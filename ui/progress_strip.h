@@ -4,7 +4,8 @@
 
 // The fill of the progress strip (Label): a horizontal gradient from
 // kFillStart to kFillEnd across its current width, repainted whole on every
-// resize. The strip itself is a white Panel. A press drags the whole window.
+// resize. The strip itself is a white Panel. A press drags the whole window
+// (ChildControl::Handle).
 class ProgressFill final : public ChildControl {
  public:
   using ChildControl::ChildControl;
