@@ -177,12 +177,16 @@ TEST_F(GridControl, FailuresAreReportedWithTheirCause) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    if (c.folderInTheWay) ASSERT_TRUE(CreateDirectoryA(finalPath.c_str(), nullptr));
+    if (c.folderInTheWay) {
+      ASSERT_TRUE(CreateDirectoryA(finalPath.c_str(), nullptr));
+    }
     const GridReport report = Ensure(c.image);
 
     EXPECT_EQ(report.outcome, GridOutcome::Failed);
     EXPECT_EQ(report.placement.has_value(), !c.placed);
-    if (c.placed) EXPECT_TRUE(ReadAll(finalPath) == c.image);
+    if (c.placed) {
+      EXPECT_TRUE(ReadAll(finalPath) == c.image);
+    }
     EXPECT_EQ(Exists(finalPath), c.placed || c.folderInTheWay);
     EXPECT_FALSE(ProbeComClass(kGridControlClass));
     DeleteFileA(finalPath.c_str());
