@@ -2,6 +2,8 @@
 
 #include <zlib.h>
 
+#include "raw_deflate.h"
+
 namespace {
 
 constexpr uint32_t kDosTime = 0x4AB27BD5;  // 2017-05-18 15:30:42
@@ -9,20 +11,6 @@ constexpr uint32_t kAll32 = 0xFFFFFFFF;
 
 void Put(std::string& out, uint64_t value, int bytes) {
   for (int i = 0; i < bytes; ++i) out += static_cast<char>((value >> (8 * i)) & 0xFF);
-}
-
-std::string Deflate(const std::string& bytes) {
-  z_stream z = {};
-  deflateInit2(&z, Z_DEFAULT_COMPRESSION, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY);
-  std::string out(deflateBound(&z, static_cast<uLong>(bytes.size())), '\0');
-  z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(bytes.data()));
-  z.avail_in = static_cast<uInt>(bytes.size());
-  z.next_out = reinterpret_cast<Bytef*>(&out[0]);
-  z.avail_out = static_cast<uInt>(out.size());
-  deflate(&z, Z_FINISH);
-  out.resize(z.total_out);
-  deflateEnd(&z);
-  return out;
 }
 
 // ZIP64 extended information (tag 1): the 64-bit values that the header
@@ -33,6 +21,21 @@ std::string Zip64Field(const std::vector<uint64_t>& values) {
   Put(f, 8 * values.size(), 2);
   for (uint64_t v : values) Put(f, v, 8);
   return f;
+}
+
+// The fields that the local and the central header share, from "version
+// needed" to the extra field's length; ZIP64 sizes are all ones here.
+void PutEntryFields(std::string& out, const ZipBytesEntry& e, uint16_t needed, uint32_t crc, uint64_t storedSize,
+                    size_t extraSize, bool zip64) {
+  Put(out, needed, 2);
+  Put(out, e.flags, 2);
+  Put(out, e.method, 2);
+  Put(out, kDosTime, 4);
+  Put(out, crc, 4);
+  Put(out, zip64 ? kAll32 : storedSize, 4);
+  Put(out, zip64 ? kAll32 : e.data.size(), 4);
+  Put(out, e.name.size(), 2);
+  Put(out, extraSize, 2);
 }
 
 }  // namespace
@@ -56,36 +59,20 @@ std::string ZipBytes(const std::vector<ZipBytesEntry>& entries, bool zip64) {
   std::string out, central;
   const uint16_t needed = zip64 ? 45 : 20;
   for (const ZipBytesEntry& e : entries) {
-    const std::string stored = e.method == 8 ? Deflate(e.data) : e.data;
+    const std::string stored = e.method == 8 ? RawDeflate(e.data) : e.data;
     uint32_t crc = static_cast<uint32_t>(
         crc32(0L, reinterpret_cast<const Bytef*>(e.data.data()), static_cast<uInt>(e.data.size())));
     if (e.wrongCrc) crc ^= kAll32;
     const uint64_t offset = out.size();
     const std::string localExtra = zip64 ? Zip64Field({e.data.size(), stored.size()}) : std::string();
     Put(out, 0x04034B50, 4);
-    Put(out, needed, 2);
-    Put(out, e.flags, 2);
-    Put(out, e.method, 2);
-    Put(out, kDosTime, 4);
-    Put(out, crc, 4);
-    Put(out, zip64 ? kAll32 : stored.size(), 4);
-    Put(out, zip64 ? kAll32 : e.data.size(), 4);
-    Put(out, e.name.size(), 2);
-    Put(out, localExtra.size(), 2);
+    PutEntryFields(out, e, needed, crc, stored.size(), localExtra.size(), zip64);
     out += e.name + localExtra + stored;
 
     const std::string centralExtra = zip64 ? Zip64Field({e.data.size(), stored.size(), offset}) : std::string();
     Put(central, 0x02014B50, 4);
     Put(central, needed, 2);  // made by MS-DOS
-    Put(central, needed, 2);
-    Put(central, e.flags, 2);
-    Put(central, e.method, 2);
-    Put(central, kDosTime, 4);
-    Put(central, crc, 4);
-    Put(central, zip64 ? kAll32 : stored.size(), 4);
-    Put(central, zip64 ? kAll32 : e.data.size(), 4);
-    Put(central, e.name.size(), 2);
-    Put(central, centralExtra.size(), 2);
+    PutEntryFields(central, e, needed, crc, stored.size(), centralExtra.size(), zip64);
     Put(central, 0, 2);  // comment
     Put(central, 0, 2);  // disk
     Put(central, 0, 2);  // internal attributes
