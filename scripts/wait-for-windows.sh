@@ -15,8 +15,9 @@ prefix_programs() {
   for environ in /proc/[0-9]*/environ; do
     pid=${environ#/proc/}
     pid=${pid%/environ}
-    tr '\0' '\n' <"$environ" 2>/dev/null | grep -qxF "WINEPREFIX=$WINEPREFIX" || continue
-    tr '\0' ' ' <"/proc/$pid/cmdline" 2>/dev/null | grep -qiE '^(/[^ ]*/)?wineserver|^c:\\windows\\' && continue
+    # A process may end between the listing and the reading: skip it quietly.
+    { tr '\0' '\n' <"$environ"; } 2>/dev/null | grep -qxF "WINEPREFIX=$WINEPREFIX" || continue
+    { tr '\0' ' ' <"/proc/$pid/cmdline"; } 2>/dev/null | grep -qiE '^(/[^ ]*/)?wineserver|^c:\\windows\\' && continue
     echo "$pid"
   done
 }
