@@ -24,8 +24,8 @@ i686-w64-mingw32-objdump -h "$exe" | awk "$hex"' $2 ~ /^\./ { printf "  section 
 # its line when it is long. Only what lies in the output image counts.
 awk "$hex"'
   function group(file) {
-    if (file ~ /libvarlo_|CMakeFiles\/|\.rc\.res|skin\.rc/) return "wizard (own code and skin)"
     if (file ~ /embedded_blocks/) return "embedded archive and control"
+    if (file ~ /libvarlo_|CMakeFiles\/|\.rc\.res|skin\.rc/) return "wizard (own code and skin)"
     if (file ~ /libstdc\+\+|libsupc\+\+/) return "C++ runtime (libstdc++)"
     if (file ~ /libgcc/) return "GCC runtime (libgcc, unwinder)"
     if (file ~ /libwinpthread/) return "threads (winpthreads)"
