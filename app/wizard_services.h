@@ -1,6 +1,9 @@
 #pragma once
 
+#include <mutex>
+
 #include "app/page_flow.h"
+#include "install/installed_program.h"
 #include "ui/control_properties.h"
 
 // The page flow's services on the real system.
@@ -16,4 +19,8 @@ class WizardServices final : public PageFlowServices {
 
  private:
   ControlProperties& controls_;
+  // What the worker installed, held until Finish has started it. The worker
+  // hands it over; the user-interface thread takes it.
+  std::mutex installedLock_;
+  InstalledProgram installed_;
 };

@@ -152,9 +152,9 @@ void AppArchiveRules::CheckPlace(const ArchiveEntryFacts& entry, const std::vect
     seen_.emplace(key, Seen{index, entry.name, folder});
   }
 
-  // A folder's path is counted without the backslash that closes it.
-  std::string path = SafeEntryTarget(ProposedInstallFolder(), entry.name).value_or(std::string());
-  if (folder && gbk::EndsWithBackslash(path)) path.pop_back();
+  // The path as the installer joins it; a folder's without a closing backslash.
+  std::string path = ProposedInstallFolder();
+  for (size_t i = 0; i < components.size(); ++i) path += (i ? "\\" : "") + components[i];
   const size_t length = WindowsCharCount(path);
   const size_t limit = folder ? kMaxFolderPath : kMaxFilePath;
   if (length > limit) {

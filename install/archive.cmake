@@ -1,6 +1,10 @@
 # The file writer and the archive extraction; extract.exe, the extraction as a
 # console program beside VarloSetup.exe; the benchmark's comparison programs.
 list(APPEND VARLO_INSTALL_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/install_failure.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/handle_facts.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/folder_tree.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/new_file.cpp
   ${CMAKE_CURRENT_LIST_DIR}/embedded_file.cpp
   ${CMAKE_CURRENT_LIST_DIR}/archive_header.cpp
   ${CMAKE_CURRENT_LIST_DIR}/gbk_text.cpp

@@ -1,120 +1,13 @@
 #include "install/archive_read_buffer.h"
 
-// After unzip.h, which brings the declarations it builds on.
-#include <iowin32.h>
-
 #include <algorithm>
 #include <cstring>
-#include <new>
 
 namespace {
-
-constexpr size_t kBufferSize = 65536;
-
-struct BufferedStream {
-  voidpf file;          // the Win32 layer's stream
-  ZPOS64_T position;    // where the next read starts
-  ZPOS64_T start;       // archive offset of buffer[0]
-  size_t filled;        // valid bytes in buffer
-  ZPOS64_T filePointer;  // where the Win32 layer's pointer stands
-  unsigned char buffer[kBufferSize];
-};
-
-const zlib_filefunc64_def& Win32(voidpf opaque) { return static_cast<ArchiveReadBuffer*>(opaque)->win32; }
-
-voidpf ZCALLBACK Open(voidpf opaque, const void* name, int mode) {
-  const zlib_filefunc64_def& win32 = Win32(opaque);
-  voidpf file = win32.zopen64_file(win32.opaque, name, mode);
-  if (!file) return nullptr;
-  BufferedStream* stream = new (std::nothrow) BufferedStream;
-  if (!stream) {
-    win32.zclose_file(win32.opaque, file);
-    return nullptr;
-  }
-  stream->file = file;
-  stream->position = stream->start = stream->filePointer = 0;
-  stream->filled = 0;
-  return stream;
-}
-
-// Reads `size` bytes at the stream's position straight from the Win32 layer.
-uLong ReadThrough(const zlib_filefunc64_def& win32, BufferedStream* s, void* into, uLong size) {
-  if (s->filePointer != s->position) {
-    if (win32.zseek64_file(win32.opaque, s->file, s->position, ZLIB_FILEFUNC_SEEK_SET) != 0) return 0;
-    s->filePointer = s->position;
-  }
-  const uLong read = win32.zread_file(win32.opaque, s->file, into, size);
-  s->filePointer += read;
-  return read;
-}
-
-uLong ZCALLBACK Read(voidpf opaque, voidpf stream, void* into, uLong size) {
-  const zlib_filefunc64_def& win32 = Win32(opaque);
-  BufferedStream* s = static_cast<BufferedStream*>(stream);
-  unsigned char* out = static_cast<unsigned char*>(into);
-  uLong done = 0;
-  while (done < size) {
-    if (s->position >= s->start && s->position < s->start + s->filled) {
-      const size_t at = static_cast<size_t>(s->position - s->start);
-      const size_t n = std::min<size_t>(s->filled - at, size - done);
-      std::memcpy(out + done, s->buffer + at, n);
-      done += static_cast<uLong>(n);
-      s->position += n;
-      continue;
-    }
-    // Large reads (entry data) skip the copy through the buffer.
-    if (size - done >= kBufferSize) {
-      const uLong read = ReadThrough(win32, s, out + done, size - done);
-      s->position += read;
-      return done + read;
-    }
-    s->start = s->position;
-    s->filled = ReadThrough(win32, s, s->buffer, kBufferSize);
-    if (s->filled == 0) break;
-  }
-  return done;
-}
-
-uLong ZCALLBACK Write(voidpf, voidpf, const void*, uLong) { return 0; }  // the archive is only read
-
-ZPOS64_T ZCALLBACK Tell(voidpf, voidpf stream) { return static_cast<BufferedStream*>(stream)->position; }
-
-long ZCALLBACK Seek(voidpf opaque, voidpf stream, ZPOS64_T offset, int origin) {
-  const zlib_filefunc64_def& win32 = Win32(opaque);
-  BufferedStream* s = static_cast<BufferedStream*>(stream);
-  switch (origin) {
-    case ZLIB_FILEFUNC_SEEK_SET:
-      s->position = offset;
-      return 0;
-    case ZLIB_FILEFUNC_SEEK_CUR:
-      s->position += offset;
-      return 0;
-    case ZLIB_FILEFUNC_SEEK_END:
-      if (win32.zseek64_file(win32.opaque, s->file, offset, ZLIB_FILEFUNC_SEEK_END) != 0) return -1;
-      s->filePointer = s->position = win32.ztell64_file(win32.opaque, s->file);
-      return 0;
-    default:
-      return -1;
-  }
-}
-
-int ZCALLBACK Close(voidpf opaque, voidpf stream) {
-  const zlib_filefunc64_def& win32 = Win32(opaque);
-  BufferedStream* s = static_cast<BufferedStream*>(stream);
-  const int result = win32.zclose_file(win32.opaque, s->file);
-  delete s;
-  return result;
-}
-
-int ZCALLBACK Error(voidpf opaque, voidpf stream) {
-  const zlib_filefunc64_def& win32 = Win32(opaque);
-  return win32.zerror_file(win32.opaque, static_cast<BufferedStream*>(stream)->file);
-}
-
+ArchiveReadBuffer& Self(voidpf opaque) { return *static_cast<ArchiveReadBuffer*>(opaque); }
 }  // namespace
 
-ArchiveReadBuffer::ArchiveReadBuffer() {
-  fill_win32_filefunc64A(&win32);
+ArchiveReadBuffer::ArchiveReadBuffer(HANDLE file) : file_(file) {
   functions.zopen64_file = Open;
   functions.zread_file = Read;
   functions.zwrite_file = Write;
@@ -124,3 +17,85 @@ ArchiveReadBuffer::ArchiveReadBuffer() {
   functions.zerror_file = Error;
   functions.opaque = this;
 }
+
+size_t ArchiveReadBuffer::ReadAt(ZPOS64_T offset, void* into, size_t size) {
+  unsigned char* out = static_cast<unsigned char*>(into);
+  size_t done = 0;
+  while (done < size) {
+    OVERLAPPED at{};
+    const ZPOS64_T where = offset + done;
+    at.Offset = static_cast<DWORD>(where);
+    at.OffsetHigh = static_cast<DWORD>(where >> 32);
+    const DWORD piece = static_cast<DWORD>(std::min<size_t>(size - done, 0x40000000));
+    DWORD read = 0;
+    if (!ReadFile(file_, out + done, piece, &read, &at)) {
+      if (GetLastError() != ERROR_HANDLE_EOF) failed_ = true;
+      break;
+    }
+    if (read == 0) break;
+    done += read;
+  }
+  return done;
+}
+
+// The handle is open already: "opening" only hands minizip this object.
+voidpf ZCALLBACK ArchiveReadBuffer::Open(voidpf opaque, const void*, int) {
+  ArchiveReadBuffer& self = Self(opaque);
+  self.position_ = self.start_ = 0;
+  self.filled_ = 0;
+  self.failed_ = false;
+  return &self;
+}
+
+uLong ZCALLBACK ArchiveReadBuffer::Read(voidpf opaque, voidpf, void* into, uLong size) {
+  ArchiveReadBuffer& self = Self(opaque);
+  unsigned char* out = static_cast<unsigned char*>(into);
+  uLong done = 0;
+  while (done < size) {
+    if (self.position_ >= self.start_ && self.position_ < self.start_ + self.filled_) {
+      const size_t at = static_cast<size_t>(self.position_ - self.start_);
+      const size_t n = std::min<size_t>(self.filled_ - at, size - done);
+      std::memcpy(out + done, self.buffer_ + at, n);
+      done += static_cast<uLong>(n);
+      self.position_ += n;
+      continue;
+    }
+    if (size - done >= kBufferSize) {
+      const size_t read = self.ReadAt(self.position_, out + done, size - done);
+      self.position_ += read;
+      return done + static_cast<uLong>(read);
+    }
+    self.start_ = self.position_;
+    self.filled_ = self.ReadAt(self.position_, self.buffer_, kBufferSize);
+    if (self.filled_ == 0) break;
+  }
+  return done;
+}
+
+uLong ZCALLBACK ArchiveReadBuffer::Write(voidpf, voidpf, const void*, uLong) { return 0; }  // read only
+
+ZPOS64_T ZCALLBACK ArchiveReadBuffer::Tell(voidpf opaque, voidpf) { return Self(opaque).position_; }
+
+long ZCALLBACK ArchiveReadBuffer::Seek(voidpf opaque, voidpf, ZPOS64_T offset, int origin) {
+  ArchiveReadBuffer& self = Self(opaque);
+  switch (origin) {
+    case ZLIB_FILEFUNC_SEEK_SET:
+      self.position_ = offset;
+      return 0;
+    case ZLIB_FILEFUNC_SEEK_CUR:
+      self.position_ += offset;
+      return 0;
+    case ZLIB_FILEFUNC_SEEK_END: {
+      LARGE_INTEGER size;
+      if (!GetFileSizeEx(self.file_, &size)) return -1;
+      self.position_ = static_cast<ZPOS64_T>(size.QuadPart) + offset;
+      return 0;
+    }
+    default:
+      return -1;
+  }
+}
+
+int ZCALLBACK ArchiveReadBuffer::Close(voidpf, voidpf) { return 0; }  // the handle's owner closes it
+
+int ZCALLBACK ArchiveReadBuffer::Error(voidpf opaque, voidpf) { return Self(opaque).failed_ ? 1 : 0; }

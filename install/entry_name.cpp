@@ -59,15 +59,3 @@ std::optional<EntryName> ParseEntryName(std::string_view name) {
   }
   return parsed;
 }
-
-std::optional<std::string> SafeEntryTarget(const std::string& destFolder, std::string_view name) {
-  const std::optional<EntryName> parsed = ParseEntryName(name);
-  if (!parsed) return std::nullopt;
-  std::string target = destFolder;
-  for (const std::string& component : parsed->components) {
-    if (!gbk::EndsWithBackslash(target)) target += '\\';
-    target += component;
-  }
-  if (parsed->folder) target += '\\';
-  return target;
-}

@@ -19,12 +19,9 @@ struct EntryName {
 // (':'), an empty, "." or ".." component, a component ending in a dot or space,
 // a DOS device name (CON, PRN, AUX, NUL, COM1-9, LPT1-9, CONIN$, CONOUT$,
 // also with an extension), and the wildcards and quotes <>"|?*. Both "/" and
-// "\\" separate components; a trail byte 0x5C does not.
+// "\\" separate components; a trail byte 0x5C does not. The components are
+// all the extraction ever joins to a folder (FolderTree, NewFile), so no
+// unchecked name can reach a path.
 std::optional<EntryName> ParseEntryName(std::string_view name);
 
 inline bool IsSafeEntryName(std::string_view name) { return ParseEntryName(name).has_value(); }
-
-// Where a safe entry goes: `destFolder`, one backslash unless it already ends
-// in one, then the components joined by backslashes (a trailing one for a
-// folder). Nothing for an unsafe name, so no caller can reach an unchecked path.
-std::optional<std::string> SafeEntryTarget(const std::string& destFolder, std::string_view name);

@@ -1,24 +1,19 @@
 #include "install/extract_archive.h"
 
-#include <windows.h>
-
 #include <unzip.h>
 
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 #include "install/archive_header.h"
 #include "install/archive_read_buffer.h"
 #include "install/entry_name.h"
 #include "install/entry_time.h"
-#include "install/file_handle.h"
 #include "install/folder_chain.h"
+#include "install/new_file.h"
 
 namespace {
-
-constexpr int kExtracted = 1;
-constexpr int kFailed = 0;
-constexpr int kNoArchive = -1;
 
 // Each entry streams through one buffer of this size, so memory use does not
 // grow with the size of an entry.
@@ -39,20 +34,18 @@ bool CreateFolders(const std::string& path) {
   return true;
 }
 
-bool ReadsAsArchive(const std::string& path) {
-  FileHandle file(CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
-                              FILE_ATTRIBUTE_NORMAL, nullptr));
-  if (!file.valid()) return false;
+bool ReadsAsArchive(HANDLE archive) {
   unsigned char header[kArchiveHeaderSize];
+  OVERLAPPED start{};
   DWORD read = 0;
-  if (!ReadFile(file.get(), header, sizeof header, &read, nullptr)) return false;
+  if (!ReadFile(archive, header, sizeof header, &read, &start)) return false;
   return HasArchiveHeader(header, read);
 }
 
 // The open archive, closed on every path.
 class ArchiveReader {
  public:
-  explicit ArchiveReader(const std::string& path) : zip_(unzOpen2_64(path.c_str(), &buffer_.functions)) {}
+  explicit ArchiveReader(HANDLE archive) : buffer_(archive), zip_(unzOpen2_64("archive", &buffer_.functions)) {}
   ~ArchiveReader() {
     if (zip_) unzClose(zip_);
   }
@@ -104,6 +97,7 @@ struct EntryInfo {
 
   std::string Name() const { return std::string(name.data(), info.size_filename); }
   size_t ExtraSize() const { return info.size_file_extra; }
+  bool IsFolder() const { return (info.external_fa & (kDosFolderBit | kUnixFolderBit)) != 0; }
 };
 
 bool ReadEntryInfo(unzFile zip, EntryInfo& entry) {
@@ -127,75 +121,132 @@ void SetTimes(HANDLE file, const EntryTimes& times) {
               times.modified ? &modified : nullptr);
 }
 
-// Copies the current entry's data into `file`; false when reading, inflating
-// or writing fails, when the data ends before the recorded size, or when it
-// does not match its CRC-32.
-bool CopyEntryData(unzFile zip, const EntryInfo& entry, HANDLE file, EntryTimes& times) {
-  EntryData data(zip);
-  if (!data.open()) return false;
-  // The local header's extra field may carry the access and creation times
-  // that the central directory's copy leaves out.
-  const int localExtraSize = unzGetLocalExtrafield(zip, nullptr, 0);
-  if (localExtraSize > 0) {
-    std::vector<unsigned char> localExtra(static_cast<size_t>(localExtraSize));
-    if (unzGetLocalExtrafield(zip, localExtra.data(), static_cast<unsigned>(localExtra.size())) == localExtraSize) {
-      ApplyExtendedTimestamp(localExtra.data(), localExtra.size(), times);
-    }
+// The local header's extra field may carry the access and creation times
+// that the central directory's copy leaves out.
+void ApplyLocalTimestamp(unzFile zip, EntryTimes& times) {
+  const int size = unzGetLocalExtrafield(zip, nullptr, 0);
+  if (size <= 0) return;
+  std::vector<unsigned char> extra(static_cast<size_t>(size));
+  if (unzGetLocalExtrafield(zip, extra.data(), static_cast<unsigned>(extra.size())) == size) {
+    ApplyExtendedTimestamp(extra.data(), extra.size(), times);
   }
+}
+
+// Copies the current entry's data into `file`: complete, as long as recorded,
+// and matching its CRC-32, or a failure saying which of these it is not.
+Status CopyEntryData(unzFile zip, const EntryInfo& entry, HANDLE file, EntryTimes& times) {
+  EntryData data(zip);
+  if (!data.open()) return Failure{FailureKind::ReadFailed};
+  ApplyLocalTimestamp(zip, times);
   unsigned char piece[kPieceSize];
   uint64_t written = 0;
   for (;;) {
     const int read = unzReadCurrentFile(zip, piece, sizeof piece);
-    if (read < 0) return false;
+    if (read < 0) return Failure{FailureKind::ReadFailed};
     if (read == 0) break;
-    if (!WriteAll(file, piece, static_cast<size_t>(read))) return false;
+    if (!WriteAll(file, piece, static_cast<size_t>(read))) return LastErrorFailure(FailureKind::WriteFailed);
     written += static_cast<uint64_t>(read);
   }
-  return written == entry.info.uncompressed_size && data.Close();
+  if (written != entry.info.uncompressed_size) return Failure{FailureKind::ShortData};
+  if (!data.Close()) return Failure{FailureKind::DamagedData};
+  return {};
 }
 
-bool ExtractFile(unzFile zip, const EntryInfo& entry, const std::string& target) {
-  if (entry.info.flag & kEncryptedFlag) return false;
-  // A read-only, hidden or system file of that name is replaced like any other.
-  SetFileAttributesA(target.c_str(), FILE_ATTRIBUTE_NORMAL);
-  FileHandle file(
-      CreateFileA(target.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
-  if (!file.valid()) return false;
+// True when `file`, read from its start, holds exactly the current entry's data.
+bool HoldsEntryData(unzFile zip, HANDLE file) {
+  EntryData data(zip);
+  if (!data.open()) return false;
+  unsigned char expected[kPieceSize];
+  unsigned char actual[kPieceSize];
+  for (;;) {
+    const int read = unzReadCurrentFile(zip, expected, sizeof expected);
+    if (read < 0) return false;
+    DWORD got = 0;
+    if (read == 0) return ReadFile(file, actual, 1, &got, nullptr) && got == 0;
+    if (!ReadFile(file, actual, static_cast<DWORD>(read), &got, nullptr) || got != static_cast<DWORD>(read) ||
+        std::memcmp(expected, actual, got) != 0)
+      return false;
+  }
+}
+
+Status ExtractFile(unzFile zip, const EntryInfo& entry, const HeldFolder& folder, const std::string& name,
+                   UniqueHandle* hold) {
+  if (entry.info.flag & kEncryptedFlag) return Failure{FailureKind::Encrypted};
+  Result<NewFile> file = NewFile::Create(folder, name);
+  if (!file) return file.failure();
   EntryTimes times = EntryTimesFromDos(static_cast<uint32_t>(entry.info.dosDate));
   ApplyExtendedTimestamp(entry.extra.data(), entry.ExtraSize(), times);
-  if (!CopyEntryData(zip, entry, file.get(), times)) return false;
-  if (GetFileType(file.get()) == FILE_TYPE_DISK) SetTimes(file.get(), times);
-  if (!file.Close()) return false;
-  // Whatever the archive says, an extracted file ends with normal attributes.
-  SetFileAttributesA(target.c_str(), FILE_ATTRIBUTE_NORMAL);
-  return true;
+  if (Status copied = CopyEntryData(zip, entry, file->handle(), times); !copied) return copied;
+  if (GetFileType(file->handle()) == FILE_TYPE_DISK) SetTimes(file->handle(), times);
+  if (hold) {
+    Result<UniqueHandle> held = file->KeepAndHold([zip](HANDLE h) { return HoldsEntryData(zip, h); });
+    if (!held) return held.failure();
+    *hold = std::move(*held);
+    return {};
+  }
+  if (Status kept = file->Keep(); !kept) return kept;
+  if (!file->Close()) return LastErrorFailure(FailureKind::WriteFailed);
+  return {};
 }
 
-bool ExtractEntry(unzFile zip, const EntryInfo& entry, const std::string& destFolder) {
-  const std::optional<std::string> target = SafeEntryTarget(destFolder, entry.Name());
-  if (!target) return false;
-  if (entry.info.external_fa & (kDosFolderBit | kUnixFolderBit)) {
-    return Exists(*target) || CreateFolders(*target);
-  }
-  return ExtractFile(zip, entry, *target);
+Status ExtractEntry(unzFile zip, const EntryInfo& entry, FolderTree& tree, UniqueHandle* hold) {
+  std::optional<EntryName> name = ParseEntryName(entry.Name());
+  if (!name) return Failure{FailureKind::UnsafeName};
+  if (entry.IsFolder()) return tree.Folder(name->components, true).status();
+  if (name->folder) return Failure{FailureKind::NameTaken};
+  const std::string fileName = std::move(name->components.back());
+  name->components.pop_back();
+  // A file's folder must exist already: the folder entries before it made it.
+  Result<const HeldFolder*> folder = tree.Folder(name->components, false);
+  if (!folder) return folder.failure();
+  return ExtractFile(zip, entry, **folder, fileName, hold);
+}
+
+ExtractReport Failed(int result, Failure failure) {
+  ExtractReport report;
+  report.result = result;
+  report.failure = std::move(failure);
+  return report;
 }
 
 }  // namespace
 
-int ExtractArchive(const std::string& archivePath, const std::string& destFolder) {
-  if (archivePath.empty() || destFolder.empty() || !Exists(archivePath)) return kNoArchive;
-  if (!Exists(destFolder) && !CreateFolders(destFolder)) return kFailed;
-  if (!ReadsAsArchive(archivePath)) return kFailed;
-
-  ArchiveReader archive(archivePath);
-  if (!archive.get()) return kFailed;
-  if (!CentralDirectoryReadable(archive.get())) return kFailed;
-
-  EntryInfo entry;
-  for (int status = unzGoToFirstFile(archive.get()); status == UNZ_OK; status = unzGoToNextFile(archive.get())) {
-    // An entry whose information cannot be read ends the walk like the end of the list.
-    if (!ReadEntryInfo(archive.get(), entry)) break;
-    if (!ExtractEntry(archive.get(), entry, destFolder)) return kFailed;
+ExtractReport ExtractArchiveFrom(HANDLE archive, FolderTree& tree, std::string_view heldEntry) {
+  if (!ReadsAsArchive(archive)) return Failed(kExtractFailed, Failure{FailureKind::NotAnArchive});
+  ArchiveReader reader(archive);
+  if (!reader.get() || !CentralDirectoryReadable(reader.get())) {
+    return Failed(kExtractFailed, Failure{FailureKind::UnreadableArchive});
   }
-  return kExtracted;
+  ExtractReport report;
+  EntryInfo entry;
+  for (int status = unzGoToFirstFile(reader.get()); status == UNZ_OK; status = unzGoToNextFile(reader.get())) {
+    // An entry whose information cannot be read ends the walk like the end of the list.
+    if (!ReadEntryInfo(reader.get(), entry)) break;
+    const std::string name = entry.Name();
+    const bool hold = !heldEntry.empty() && name == heldEntry && !report.held;
+    if (Status done = ExtractEntry(reader.get(), entry, tree, hold ? &report.held : nullptr); !done) {
+      Failure failure = done.failure();
+      failure.entry = name;
+      return Failed(kExtractFailed, std::move(failure));
+    }
+  }
+  if (!heldEntry.empty() && !report.held) {
+    return Failed(kExtractFailed, Failure{FailureKind::ProgramMissing, 0, std::string(heldEntry)});
+  }
+  report.result = kExtracted;
+  return report;
+}
+
+ExtractReport ExtractArchiveReport(const std::string& archivePath, const std::string& destFolder) {
+  if (archivePath.empty() || destFolder.empty()) return Failed(kNoArchive, Failure{FailureKind::MissingArgument});
+  if (!Exists(archivePath)) return Failed(kNoArchive, Failure{FailureKind::ArchiveMissing});
+  if (!Exists(destFolder) && !CreateFolders(destFolder)) {
+    return Failed(kExtractFailed, LastErrorFailure(FailureKind::FolderUnusable));
+  }
+  const UniqueHandle archive(CreateFileA(archivePath.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                                         FILE_ATTRIBUTE_NORMAL, nullptr));
+  if (!archive) return Failed(kExtractFailed, LastErrorFailure(FailureKind::NotAnArchive));
+  Result<FolderTree> tree = FolderTree::OpenRoot(destFolder);
+  if (!tree) return Failed(kExtractFailed, tree.failure());
+  return ExtractArchiveFrom(archive.get(), *tree, {});
 }

@@ -1,6 +1,7 @@
 // extract.exe ARCHIVE DEST [--stats]
 // extract.exe --check ARCHIVE
-// Runs ExtractArchive and prints its result (1, 0 or -1) as the last line.
+// Runs ExtractArchive and prints its result (1, 0 or -1) as the last line,
+// after a line saying why when it is not 1 (which entry, what went wrong).
 // --check instead judges the archive as the build does (archive_check_command.h).
 // With --stats it first prints the time ExtractArchive took and the process's
 // memory before it and at its peak: private bytes (what Windows reports) and
@@ -55,8 +56,9 @@ int main(int argc, char** argv) {
   const PROCESS_MEMORY_COUNTERS_EX idle = MemoryCounters();
   LARGE_INTEGER start, end;
   QueryPerformanceCounter(&start);
-  const int result = ExtractArchive(argv[1], argv[2]);
+  const ExtractReport report = ExtractArchiveReport(argv[1], argv[2]);
   QueryPerformanceCounter(&end);
+  const int result = report.result;
   if (stats) {
     const PROCESS_MEMORY_COUNTERS_EX after = MemoryCounters();
     std::printf("extract_seconds=%.3f\n", Seconds(start, end));
@@ -65,6 +67,7 @@ int main(int argc, char** argv) {
     std::printf("idle_working_set_bytes=%llu\n", static_cast<unsigned long long>(idle.WorkingSetSize));
     std::printf("peak_working_set_bytes=%llu\n", static_cast<unsigned long long>(after.PeakWorkingSetSize));
   }
+  if (report.failure) std::printf("%s\n", Describe(*report.failure).c_str());
   std::printf("%d\n", result);
   return 1 - result;
 }

@@ -2,56 +2,40 @@
 
 #include <windows.h>
 #include <ole2.h>
+#include <wrl/client.h>
 
 #include "install/ansi_text.h"
 #include "install/embedded_file.h"
+#include "install/folder_tree.h"
+#include "install/new_file.h"
 #include "install/shell_folder_path.h"
 #include "install/system_library.h"
-#include "ui/user_texts.h"
+#include "install/unique_handle.h"
+
+using Microsoft::WRL::ComPtr;
 
 namespace {
-class ScopedHandle {
- public:
-  explicit ScopedHandle(HANDLE handle) : handle_(handle) {}
-  ~ScopedHandle() {
-    if (handle_) CloseHandle(handle_);
-  }
-  ScopedHandle(const ScopedHandle&) = delete;
-  ScopedHandle& operator=(const ScopedHandle&) = delete;
-  HANDLE get() const { return handle_; }
 
- private:
-  HANDLE handle_;
+// The control file written into the system folder, held open (read sharing
+// only) until it is registered: what regsvr32 loads is the embedded image.
+struct PlacedControl {
+  FolderTree folder;
+  UniqueHandle file;
 };
 
-// A new, empty file with a unique name in the user's temporary folder, made
-// by this call (GetTempFileNameA creates it with CREATE_NEW), so the staging
-// never touches a file someone else put there. Empty text on failure.
-std::string CreateStagingFile() {
-  char folder[MAX_PATH + 1] = "";
-  const DWORD length = GetTempPathA(sizeof folder, folder);
-  if (length == 0 || length >= sizeof folder) return {};
-  char file[MAX_PATH] = "";
-  if (GetTempFileNameA(folder, "vfc", 0, file) == 0) return {};
-  return file;
+Result<PlacedControl> PlaceControlFile(const EmbeddedBlock& image, const std::string& systemFolder) {
+  Result<FolderTree> folder = FolderTree::OpenRoot(systemFolder);
+  if (!folder) return folder.failure();
+  Result<NewFile> file = NewFile::Create(folder->root(), kGridControlFile);
+  if (!file) return file.failure();
+  if (Status written = WriteBlocks(file->handle(), {&image}); !written) return written.failure();
+  const size_t size = image.count > 0 ? static_cast<size_t>(image.count) : 0;
+  Result<UniqueHandle> held =
+      file->KeepAndHold([&image, size](HANDLE h) { return FileHoldsBytes(h, image.Data(), size); });
+  if (!held) return held.failure();
+  return PlacedControl{std::move(*folder), std::move(*held)};
 }
 
-// Writes the image to a staging file and copies it to `finalPath`. False
-// when the staging file could not be written.
-bool PlaceControlFile(const EmbeddedBlock& image, const std::string& finalPath) {
-  const std::string staged = CreateStagingFile();
-  if (staged.empty()) return false;
-  const bool written = WriteEmbeddedFile(staged, {&image});
-  if (written && !finalPath.empty()) CopyFileA(staged.c_str(), finalPath.c_str(), FALSE);
-  DeleteFileA(staged.c_str());
-  return written;
-}
-
-bool Fail(MessageBoxService& messages, const std::function<void(int)>& endProgram, const char* text) {
-  messages.Show(text, texts::kErrorCaption, kGridErrorFlags);
-  endProgram(0);
-  return false;
-}
 }  // namespace
 
 bool ProbeComClass(const std::string& classText) {
@@ -67,15 +51,14 @@ bool ProbeComClass(const std::string& classText) {
                                                                      : fromProgId(wide.c_str(), &clsid);
   if (FAILED(parsed)) return false;
 
-  IUnknown* instance = nullptr;
-  HRESULT created = createInstance(clsid, nullptr, CLSCTX_ALL, __uuidof(IUnknown), reinterpret_cast<void**>(&instance));
+  ComPtr<IUnknown> instance;
+  HRESULT created = createInstance(clsid, nullptr, CLSCTX_ALL, __uuidof(IUnknown),
+                                   reinterpret_cast<void**>(instance.ReleaseAndGetAddressOf()));
   if (created == E_INVALIDARG)
     created = createInstance(clsid, nullptr, CLSCTX_INPROC_SERVER | CLSCTX_INPROC_HANDLER | CLSCTX_LOCAL_SERVER,
-                             __uuidof(IUnknown), reinterpret_cast<void**>(&instance));
+                             __uuidof(IUnknown), reinterpret_cast<void**>(instance.ReleaseAndGetAddressOf()));
   if (FAILED(created) || !instance) return false;
-  const bool running = SUCCEEDED(run(instance));
-  instance->Release();
-  return running;
+  return SUCCEEDED(run(instance.Get()));
 }
 
 bool RunRegistrationTool(const std::string& systemFolder, const std::string& arguments) {
@@ -86,26 +69,31 @@ bool RunRegistrationTool(const std::string& systemFolder, const std::string& arg
   startup.dwFlags = STARTF_USESHOWWINDOW;
   startup.wShowWindow = SW_HIDE;
   PROCESS_INFORMATION process{};
-  if (!CreateProcessA(tool.c_str(), &commandLine[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
-                      &process))
+  if (!CreateProcessA(tool.c_str(), &commandLine[0], nullptr, nullptr, FALSE, 0, nullptr, systemFolder.c_str(),
+                      &startup, &process))
     return false;
-  ScopedHandle processHandle(process.hProcess);
-  ScopedHandle threadHandle(process.hThread);
+  const UniqueHandle processHandle(process.hProcess);
+  const UniqueHandle threadHandle(process.hThread);
   WaitForSingleObject(processHandle.get(), INFINITE);
   return true;
 }
 
-bool EnsureGridControl(const EmbeddedBlock& image, MessageBoxService& messages,
-                       const std::function<void(int)>& endProgram) {
-  if (ProbeComClass(kGridControlClass)) return true;
+GridReport EnsureGridControl(const EmbeddedBlock& image) {
+  if (ProbeComClass(kGridControlClass)) return {GridOutcome::AlreadyRegistered, std::nullopt};
 
   // Without a system folder there is no safe place for the file nor a known
-  // regsvr32 to run: nothing is copied or started, and the probe below fails.
+  // regsvr32 to run: nothing is written or started, and the probe below fails.
   const std::string systemFolder = SpecialFolderPath(kFolderSystem);
-  const std::string finalPath = systemFolder.empty() ? std::string() : systemFolder + kGridControlFile;
-  if (!PlaceControlFile(image, finalPath)) return Fail(messages, endProgram, texts::kGridWriteFailed);
-  if (!finalPath.empty()) RunRegistrationTool(systemFolder, "/s \"" + finalPath + "\"");
-
-  if (ProbeComClass(kGridControlClass)) return true;
-  return Fail(messages, endProgram, texts::kGridRegistrationFailed);
+  std::optional<Failure> placement;
+  if (systemFolder.empty()) {
+    placement = Failure{FailureKind::FolderUnusable};
+  } else {
+    Result<PlacedControl> placed = PlaceControlFile(image, systemFolder);
+    if (!placed) placement = placed.failure();
+    // A control that could not be written may still be there from before:
+    // registering what the system folder holds is regsvr32's and the probe's to judge.
+    RunRegistrationTool(systemFolder, "/s \"" + systemFolder + kGridControlFile + "\"");
+  }
+  if (ProbeComClass(kGridControlClass)) return {GridOutcome::Registered, placement};
+  return {GridOutcome::Failed, placement};
 }

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <functional>
+#include <optional>
 #include <string>
 
+#include "install/install_failure.h"
 #include "payload/embedded_block.h"
-#include "ui/message_box.h"
 
 // The grid control's Grid class, and the file name the control goes by.
 constexpr char kGridControlClass[] = "{8D5C9699-5672-4CB4-901F-A26D3FD2F3E6}";
@@ -18,15 +18,22 @@ constexpr unsigned kGridErrorFlags = 0x00010010;
 // The calling thread must have COM initialised.
 bool ProbeComClass(const std::string& classText);
 
-// Makes sure the Grid class can be created. When it cannot, `image` (the
-// control file) is staged in a fresh file of this program's own in the user's
-// temporary folder, copied into the system folder as FlexCell.ocx, and
-// registered with the system's regsvr32. True when the class can be created;
-// otherwise an error box, then endProgram(0), which never returns in the
-// wizard; false where it does (tests).
-bool EnsureGridControl(const EmbeddedBlock& image, MessageBoxService& messages,
-                       const std::function<void(int)>& endProgram);
+enum class GridOutcome { AlreadyRegistered, Registered, Failed };
 
-// Runs `systemFolder` + "regsvr32.exe" with `arguments`, hidden, and waits for
-// it without a time limit. False when it could not be started.
+struct GridReport {
+  GridOutcome outcome;
+  std::optional<Failure> placement;  // why FlexCell.ocx could not be written, if it could not
+};
+
+// Makes sure the Grid class can be created. When it cannot, `image` (the
+// control file) is written from memory straight into the system folder as
+// FlexCell.ocx, held unchanged while the system's regsvr32 registers it, and
+// the class is probed again. Reports the outcome; the caller decides what the
+// user is told.
+GridReport EnsureGridControl(const EmbeddedBlock& image);
+
+// Runs `systemFolder` + "regsvr32.exe" by its full, quoted path with
+// `arguments`, hidden, in `systemFolder` as its current folder (so a
+// control's dependencies are never looked for where the wizard was started),
+// and waits for it without a time limit. False when it could not be started.
 bool RunRegistrationTool(const std::string& systemFolder, const std::string& arguments);

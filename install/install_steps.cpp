@@ -1,11 +1,14 @@
 #include <windows.h>
 #include <objbase.h>
 
+#include <optional>
+
 #include "install/embedded_file.h"
 #include "install/extract_archive.h"
 #include "install/folder_chain.h"
 #include "install/grid_control.h"
 #include "install/install_worker.h"
+#include "install/new_file.h"
 #include "install/shortcut.h"
 #include "install/shell_folder_path.h"
 #include "install/system_library.h"
@@ -25,18 +28,37 @@ class SystemInstallSteps final : public InstallSteps {
       uninitialize();
   }
   void CreateFolderChain(const std::string& path) override { ::CreateFolderChain(path); }
-  bool WriteArchive(const std::string& path) override { return WriteEmbeddedFile(path, {&PayloadArchive}); }
-  int ExtractArchive(const std::string& archivePath, const std::string& destFolder) override {
-    return ::ExtractArchive(archivePath, destFolder);
+
+  Status WriteArchive(const std::string& installDir) override {
+    Result<FolderTree> tree = FolderTree::OpenRoot(installDir);
+    if (!tree) return tree.failure();
+    tree_ = std::move(*tree);
+    Result<NewFile> archive = NewFile::Create(tree_->root(), kArchiveFileName);
+    if (!archive) return archive.failure();
+    // Never kept: the archive goes when its handle is closed, whatever happens.
+    archive_ = std::move(*archive);
+    return WriteBlocks(archive_->handle(), {&PayloadArchive});
   }
-  void DeleteArchive(const std::string& path) override { DeleteFileA(path.c_str()); }
+
+  ExtractReport ExtractArchive() override {
+    ExtractReport report = ExtractArchiveFrom(archive_->handle(), *tree_, texts::kArchiveProgramEntry);
+    program_ = std::move(report.held);
+    return report;
+  }
+
+  void DeleteArchive() override { archive_.reset(); }
   std::string DesktopFolder() override { return SpecialFolderPath(kFolderDesktop); }
   bool CreateShortcut(const std::string& name, const std::string& target) override {
     return ::CreateShortcut(name, target);
   }
-  bool EnsureGridControl(MessageBoxService& messages, const std::function<void(int)>& endProgram) override {
-    return ::EnsureGridControl(GridControlImage, messages, endProgram);
-  }
+  GridReport EnsureGridControl() override { return ::EnsureGridControl(GridControlImage); }
+
+  InstalledProgram TakeInstalledProgram() override { return InstalledProgram{std::move(tree_), std::move(program_)}; }
+
+ private:
+  std::optional<FolderTree> tree_;
+  std::optional<NewFile> archive_;
+  UniqueHandle program_;
 };
 }  // namespace
 

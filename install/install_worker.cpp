@@ -21,28 +21,32 @@ void ShowNotice(const InstallEnvironment& env, const char* text) {
 void InstallWorker(const InstallEnvironment& env, InstallSteps& steps) {
   ComScope com(steps);
   const auto progress = [&](int width) { env.controls.SetWidth(ControlId::进度条效果, width); };
-  const std::string archive = env.installDir + kArchiveFileName;
 
   steps.CreateFolderChain(env.installDir);
   progress(20);
-  if (!steps.WriteArchive(archive)) {
+  if (!steps.WriteArchive(env.installDir)) {
     ShowNotice(env, texts::kArchiveWriteFailed);
     return;
   }
   progress(100);
-  if (steps.ExtractArchive(archive, env.installDir) != 1) {
+  if (steps.ExtractArchive().result != kExtracted) {
     // A half-extracted application would not run: say so instead of
     // finishing with a shortcut to it.
-    steps.DeleteArchive(archive);
+    steps.DeleteArchive();
     ShowNotice(env, texts::kExtractionFailed);
     return;
   }
   progress(150);
-  steps.DeleteArchive(archive);
+  steps.DeleteArchive();
   progress(170);
   steps.CreateShortcut(steps.DesktopFolder() + kShortcutName, env.installDir + kApplicationPath);
   progress(210);
-  if (!steps.EnsureGridControl(env.messages, env.endProgram)) return;
+  if (steps.EnsureGridControl().outcome == GridOutcome::Failed) {
+    env.messages.Show(texts::kGridRegistrationFailed, texts::kErrorCaption, kGridErrorFlags);
+    env.endProgram(0);
+    return;
+  }
   progress(250);
+  if (env.keepInstalledProgram) env.keepInstalledProgram(steps.TakeInstalledProgram());
   env.controls.SetVisible(ControlId::完成打开, true);
 }

@@ -66,6 +66,14 @@ TEST(ProgramEnd, EndProgramFromAnotherThreadIsServedInsideAMessageBox) {
   EXPECT_EQ(probe.ExitCode(), 3u);
 }
 
+// Start-up restricts the DLL search to the system folder: a DLL planted beside
+// the program is not found by name, though it loads by its full path.
+TEST(ProgramStart, DllPlantedBesideTheProgramIsNotLoadedByName) {
+  Process probe("\"" + BuildPath(PROBE_EXE) + "\" load-planted");
+  ASSERT_TRUE(probe.Started());
+  EXPECT_EQ(probe.ExitCode(), 2u);
+}
+
 TEST(ProgramEnd, EscAndCloseConfirmedEndWithZero) {
   struct Case { const char* name; bool viaCloseButton; };
   for (const Case& c : {Case{"Esc", false}, Case{"Close, then Yes", true}}) {

@@ -18,6 +18,32 @@ uLong Crc(const std::string& bytes) {
   return crc32(0L, reinterpret_cast<const Bytef*>(bytes.data()), static_cast<uInt>(bytes.size()));
 }
 
+// minizip takes names as C strings: a name holding NUL is written with '#'
+// in its place, and the archive's bytes are mended afterwards.
+std::string WritableName(const std::string& name) {
+  std::string writable = name;
+  for (char& c : writable)
+    if (c == '\0') c = '#';
+  return writable;
+}
+
+bool PutBackNul(const std::string& path, const std::vector<TestEntry>& entries) {
+  HANDLE file = CreateFileA(path.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return false;
+  std::string bytes(GetFileSize(file, nullptr), '\0');
+  DWORD done = 0;
+  bool ok = ReadFile(file, &bytes[0], static_cast<DWORD>(bytes.size()), &done, nullptr) && done == bytes.size();
+  for (const TestEntry& e : entries) {
+    if (e.name.find('\0') == std::string::npos) continue;
+    const std::string written = WritableName(e.name);
+    for (size_t at = bytes.find(written); at != std::string::npos; at = bytes.find(written, at + 1))
+      bytes.replace(at, e.name.size(), e.name);
+  }
+  ok = ok && SetFilePointer(file, 0, nullptr, FILE_BEGIN) == 0 &&
+       WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &done, nullptr) && done == bytes.size();
+  return CloseHandle(file) && ok;
+}
+
 bool AddEntry(zipFile zip, const TestEntry& e) {
   zip_fileinfo info = {};
   info.dosDate = e.dosDateTime;
@@ -27,7 +53,7 @@ bool AddEntry(zipFile zip, const TestEntry& e) {
   const bool stored = e.data == TestEntry::Data::Stored || e.data == TestEntry::Data::WrongCrc ||
                       e.data == TestEntry::Data::ShortStored;
   const char* password = e.data == TestEntry::Data::Encrypted ? "secret" : nullptr;
-  if (zipOpenNewFileInZip3(zip, e.name.c_str(), &info, e.localExtra.data(), static_cast<uInt>(e.localExtra.size()),
+  if (zipOpenNewFileInZip3(zip, WritableName(e.name).c_str(), &info, e.localExtra.data(), static_cast<uInt>(e.localExtra.size()),
                            e.centralExtra.data(), static_cast<uInt>(e.centralExtra.size()), nullptr,
                            stored ? 0 : Z_DEFLATED, stored ? 0 : Z_DEFAULT_COMPRESSION, raw ? 1 : 0, -MAX_WBITS,
                            8, Z_DEFAULT_STRATEGY, password, Crc(e.bytes)) != ZIP_OK) {
@@ -68,7 +94,7 @@ bool WriteTestArchive(const std::string& path, const std::vector<TestEntry>& ent
   if (!zip) return false;
   bool ok = true;
   for (const TestEntry& e : entries) ok = ok && AddEntry(zip, e);
-  return zipClose(zip, nullptr) == ZIP_OK && ok;
+  return zipClose(zip, nullptr) == ZIP_OK && ok && PutBackNul(path, entries);
 }
 
 std::string ExtendedTimestampField(uint8_t flags, const std::vector<uint32_t>& unixTimes) {

@@ -16,7 +16,7 @@ struct TestEntry {
     Encrypted,         // deflated and encrypted (flag bit 0)
   };
 
-  std::string name;  // bytes as stored in the archive
+  std::string name;  // bytes as stored in the archive, NUL included
   std::string bytes;  // the file's content
   uint32_t externalAttributes = 0x20;
   uint32_t dosDateTime = 0x4AB27BD5;  // 2017-05-18 15:30:42

@@ -9,6 +9,7 @@
 #include "install/archive_header.h"
 #include "install/entry_name.h"
 #include "install/entry_time.h"
+#include "install/handle_facts.h"
 #include "archive_test_files.h"
 
 namespace {
@@ -77,26 +78,43 @@ TEST(EntryNameTest, SafeNamesStayInsideTheDestination) {
   for (const Case& c : cases) EXPECT_EQ(IsSafeEntryName(c.name), c.safe) << "name: " << c.name;
 }
 
-TEST(EntryNameTest, TargetPathJoinsWithOneBackslash) {
+TEST(EntryNameTest, ComponentsSplitAtSeparatorsButNotAtTrailBytes) {
   struct Case {
-    std::string dest;
     std::string entry;
-    std::string target;
+    std::vector<std::string> components;
+    bool folder;
   };
   const std::vector<Case> cases = {
-      {"D:\\Varlo软件\\", "top/", "D:\\Varlo软件\\top\\"},
-      {"D:\\Varlo软件", "top/a/b.txt", "D:\\Varlo软件\\top\\a\\b.txt"},
-      {"D:\\", "top/x", "D:\\top\\x"},
-      // A destination ending in a character whose trail byte is 0x5C has no
-      // closing backslash yet.
-      {"D:\\" + kTrail5C, "top/x", "D:\\" + kTrail5C + "\\top\\x"},
-      {"D:\\" + kTrail5C + "\\", "top/x", "D:\\" + kTrail5C + "\\top\\x"},
-      {"D:\\d", kTrail5C + "/x", "D:\\d\\" + kTrail5C + "\\x"},
+      {"top/", {"top"}, true},
+      {"top/a/b.txt", {"top", "a", "b.txt"}, false},
+      {"top\\a\\b.txt", {"top", "a", "b.txt"}, false},
+      {"top/" + kTrail5C + "/x", {"top", kTrail5C, "x"}, false},
+      {"top/a" + kTrail5C + "b/", {"top", "a" + kTrail5C + "b"}, true},
   };
-  for (const Case& c : cases) EXPECT_EQ(SafeEntryTarget(c.dest, c.entry), c.target) << c.dest << " + " << c.entry;
-  EXPECT_EQ(SafeEntryTarget("D:\\d", "../x"), std::nullopt);
+  for (const Case& c : cases) {
+    const std::optional<EntryName> parsed = ParseEntryName(c.entry);
+    ASSERT_TRUE(parsed.has_value()) << c.entry;
+    EXPECT_EQ(parsed->components, c.components) << c.entry;
+    EXPECT_EQ(parsed->folder, c.folder) << c.entry;
+  }
 }
 
+TEST(EntryNameTest, JoinAddsOneBackslash) {
+  struct Case {
+    std::string folder;
+    std::string name;
+    std::string path;
+  };
+  const std::vector<Case> cases = {
+      {"D:\\Varlo软件", "top", "D:\\Varlo软件\\top"},
+      {"D:\\", "top", "D:\\top"},
+      // A folder ending in a character whose trail byte is 0x5C has no
+      // closing backslash yet.
+      {"D:\\" + kTrail5C, "x", "D:\\" + kTrail5C + "\\x"},
+      {"D:\\" + kTrail5C + "\\", "x", "D:\\" + kTrail5C + "\\x"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(JoinPath(c.folder, c.name), c.path) << c.folder << " + " << c.name;
+}
 
 uint32_t Dos(unsigned year, unsigned month, unsigned day, unsigned hour, unsigned minute, unsigned second) {
   return ((year - 1980) << 9 | month << 5 | day) << 16 | (hour << 11 | minute << 5 | second / 2);

@@ -1,5 +1,5 @@
-// The file writer, and the embedded application archive written out and
-// extracted as the installation does it.
+// The embedded application archive written out and extracted as the
+// installation does it.
 #include <gtest/gtest.h>
 #include <windows.h>
 
@@ -11,66 +11,12 @@
 #include "archive_test_files.h"
 #include "install/embedded_file.h"
 #include "install/extract_archive.h"
+#include "install/new_file.h"
+#include "ui/user_texts.h"
 #include "payload/embedded_block.h"
 #include "scratch_folder.h"
 
 namespace {
-
-// An EmbeddedBlock followed by its bytes, laid out as the program image holds it.
-template <size_t N>
-struct TestBlock {
-  EmbeddedBlock header;
-  unsigned char bytes[N];
-};
-
-template <size_t N>
-TestBlock<N> Block(const char (&text)[N], int32_t count) {
-  TestBlock<N> block = {{1, count}, {}};
-  for (size_t i = 0; i < N; ++i) block.bytes[i] = static_cast<unsigned char>(text[i]);
-  return block;
-}
-
-TEST(WriteEmbeddedFileTest, WritesTheDataOfEachBlockInOrder) {
-  ScratchFolder scratch;
-  const auto first = Block("first,", 6);
-  const auto empty = Block("unused", 0);
-  const auto negative = Block("unused", -6);
-  const auto second = Block("second", 6);
-  const std::string path = scratch.path() + "\\out.bin";
-  ASSERT_TRUE(WriteEmbeddedFile(path, {&first.header, &empty.header, &negative.header, &second.header}));
-  EXPECT_EQ(ReadBytes(path), "first,second");
-}
-
-TEST(WriteEmbeddedFileTest, ReplacesAnExistingFile) {
-  ScratchFolder scratch;
-  const std::string path = scratch.path() + "\\out.bin";
-  ASSERT_TRUE(WriteBytes(path, "an older and much longer content"));
-  const auto block = Block("new", 3);
-  ASSERT_TRUE(WriteEmbeddedFile(path, {&block.header}));
-  EXPECT_EQ(ReadBytes(path), "new");
-}
-
-TEST(WriteEmbeddedFileTest, FailsWhereTheFileCannotBeWritten) {
-  ScratchFolder scratch;
-  const auto block = Block("data", 4);
-  const std::string held = scratch.path() + "\\held.bin";
-  ASSERT_TRUE(WriteBytes(held, "held"));
-  HANDLE open = CreateFileA(held.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
-  ASSERT_NE(open, INVALID_HANDLE_VALUE);
-  struct Case {
-    const char* what;
-    std::string path;
-  };
-  const std::vector<Case> cases = {
-      {"empty path", ""},
-      {"missing folder", scratch.path() + "\\missing\\out.bin"},
-      {"file open elsewhere without sharing", held},
-  };
-  for (const Case& c : cases) EXPECT_FALSE(WriteEmbeddedFile(c.path, {&block.header})) << c.what;
-  CloseHandle(open);
-  EXPECT_FALSE(PathExists(scratch.path() + "\\missing"));
-  EXPECT_EQ(ReadBytes(held), "held");
-}
 
 #ifdef VARLO_PAYLOAD_MANIFEST
 struct PackedEntry {
@@ -91,9 +37,18 @@ TEST(PayloadArchiveTest, ExtractsIntoANewFolderAsPacked) {
   // as zwj.zip, extracted there.
   const std::string installDir = scratch.path() + "\\Varlo软件\\";
   ASSERT_TRUE(CreateDirectoryA(installDir.c_str(), nullptr));
-  ASSERT_TRUE(WriteEmbeddedFile(installDir + "zwj.zip", {&PayloadArchive}));
-  ASSERT_EQ(ExtractArchive(installDir + "zwj.zip", installDir), 1);
-  DeleteFileA((installDir + "zwj.zip").c_str());
+  {
+    Result<FolderTree> tree = FolderTree::OpenRoot(installDir);
+    ASSERT_TRUE(tree);
+    Result<NewFile> archive = NewFile::Create(tree->root(), "zwj.zip");
+    ASSERT_TRUE(archive);
+    ASSERT_TRUE(WriteBlocks(archive->handle(), {&PayloadArchive}));
+    const ExtractReport report = ExtractArchiveFrom(archive->handle(), *tree, texts::kArchiveProgramEntry);
+    ASSERT_EQ(report.result, 1) << Describe(*report.failure);
+    EXPECT_TRUE(report.held.valid());
+  }
+  // The archive went with its handle.
+  EXPECT_FALSE(PathExists(installDir + "zwj.zip"));
 
   std::map<std::string, int64_t> extracted = ListTree(installDir);
   // The two names the wizard itself relies on.

@@ -11,6 +11,7 @@
 #include "archive_test_files.h"
 #include "install/extract_archive.h"
 #include "scratch_folder.h"
+#include "support/build_paths.h"
 
 namespace {
 
@@ -193,13 +194,20 @@ TEST_F(ExtractArchiveTest, UnsafeNamesWriteNothingOutsideTheDestination) {
       "../up.txt", "top/../../up.txt", "top\\..\\..\\up.txt", "/rooted.txt", "\\rooted.txt",
       "C:/varlo_rooted.txt", "C:varlo_drive.txt", "top/CON", "top/nul.txt", "top/aux.",
       "top/a.txt:stream", "top/trailing.", "top/trailing ",
+      // No whole GBK text: a lead byte needs a trail byte (0x40-0xFE but 0x7F).
+      std::string("top/NUL\x81\0", 10), std::string("top/ab\x81\0" "cd.txt", 15), "top/ab\x81\x7f" "cd.txt",
+      "top/ab\x81", "top/\xff.txt", "top/del\x7f.txt",
   };
   for (size_t i = 0; i < names.size(); ++i) {
     const std::string inner = Path("case" + std::to_string(i) + "\\inner");
     const std::string archive = Path("case" + std::to_string(i) + ".zip");
     ASSERT_TRUE(WriteTestArchive(archive, {FolderEntry("top/"), FileEntry(names[i], "escaped"),
                                            FileEntry("top/after.txt", "after")}));
-    EXPECT_EQ(ExtractArchive(archive, inner), 0) << names[i];
+    const ExtractReport report = ExtractArchiveReport(archive, inner);
+    EXPECT_EQ(report.result, 0) << names[i];
+    ASSERT_TRUE(report.failure.has_value()) << names[i];
+    EXPECT_EQ(report.failure->kind, FailureKind::UnsafeName) << names[i];
+    EXPECT_EQ(report.failure->entry, names[i]);
     EXPECT_EQ(ListTree(Path("case" + std::to_string(i))), (Tree{{"inner/", -1}, {"inner/top/", -1}})) << names[i];
   }
   EXPECT_FALSE(PathExists(Path("up.txt")));
@@ -208,29 +216,73 @@ TEST_F(ExtractArchiveTest, UnsafeNamesWriteNothingOutsideTheDestination) {
   EXPECT_FALSE(PathExists("C:varlo_drive.txt"));
 }
 
-TEST_F(ExtractArchiveTest, DamagedOrEncryptedDataFailsTheEntry) {
+// Damage found while the file is written leaves no file of its name, not even
+// the earlier one it was to replace; an encrypted entry is refused before its
+// file is touched. The entries after it are not extracted.
+TEST_F(ExtractArchiveTest, DamagedOrEncryptedDataFailsTheEntryAndLeavesNoFile) {
   struct Case {
     const char* what;
     TestEntry::Data data;
-    bool fileLeft;  // damaged data is found while writing and the partial file stays
+    FailureKind kind;
+    bool earlierKept;
   };
   const std::vector<Case> cases = {
-      {"CRC-32 mismatch", TestEntry::Data::WrongCrc, true},
-      {"stored data shorter than recorded", TestEntry::Data::ShortStored, true},
-      {"deflated data shorter than recorded", TestEntry::Data::ShortDeflated, true},
-      {"encrypted", TestEntry::Data::Encrypted, false},
+      {"CRC-32 mismatch", TestEntry::Data::WrongCrc, FailureKind::DamagedData, false},
+      {"stored data shorter than recorded", TestEntry::Data::ShortStored, FailureKind::ShortData, false},
+      {"deflated data shorter than recorded", TestEntry::Data::ShortDeflated, FailureKind::ShortData, false},
+      {"encrypted", TestEntry::Data::Encrypted, FailureKind::Encrypted, true},
   };
   for (size_t i = 0; i < cases.size(); ++i) {
+    SCOPED_TRACE(cases[i].what);
     TestEntry damaged = FileEntry("top/damaged.bin", std::string(5000, 'd') + "end");
     damaged.data = cases[i].data;
     const std::string archive = Path("damaged" + std::to_string(i) + ".zip");
-    ASSERT_TRUE(WriteTestArchive(archive, {FolderEntry("top/"), damaged, FileEntry("top/after.txt", "after")}))
-        << cases[i].what;
+    ASSERT_TRUE(WriteTestArchive(archive, {FolderEntry("top/"), FileEntry("top/before.txt", "before"), damaged,
+                                           FileEntry("top/after.txt", "after")}));
     const std::string dest = Path("dest" + std::to_string(i));
-    EXPECT_EQ(ExtractArchive(archive, dest), 0) << cases[i].what;
-    EXPECT_EQ(PathExists(dest + "\\top\\damaged.bin"), cases[i].fileLeft) << cases[i].what;
-    EXPECT_FALSE(PathExists(dest + "\\top\\after.txt")) << cases[i].what;
+    ASSERT_TRUE(CreateDirectoryA(dest.c_str(), nullptr));
+    ASSERT_TRUE(CreateDirectoryA((dest + "\\top").c_str(), nullptr));
+    ASSERT_TRUE(WriteBytes(dest + "\\top\\damaged.bin", "an earlier installation's file"));
+
+    const ExtractReport report = ExtractArchiveReport(archive, dest);
+    EXPECT_EQ(report.result, 0);
+    ASSERT_TRUE(report.failure.has_value());
+    EXPECT_EQ(report.failure->kind, cases[i].kind);
+    EXPECT_EQ(report.failure->entry, "top/damaged.bin");
+    Tree expected{{"top/", -1}, {"top/before.txt", 6}};
+    if (cases[i].earlierKept) expected["top/damaged.bin"] = 30;
+    EXPECT_EQ(ListTree(dest), expected);
   }
+}
+
+// The user closing the wizard in the middle of an entry ends the process while
+// a file is being written: complete entries stay, the one being written leaves
+// no file of its name. extract.exe stands in for the wizard.
+TEST_F(ExtractArchiveTest, ProgramEndedMidEntryLeavesNoFileOfThatName) {
+  const std::string archive = Archive({FolderEntry("top/"), FileEntry("top/first.txt", "first"),
+                                       FileEntry("top/big.bin", std::string(size_t{64} << 20, '\0'))});
+  const std::string dest = Path("dest");
+  std::string commandLine =
+      "\"" + BuildPath(VARLO_BUILD_DIR "/extract.exe") + "\" \"" + archive + "\" \"" + dest + "\"";
+  STARTUPINFOA startup{};
+  startup.cb = sizeof startup;
+  PROCESS_INFORMATION process{};
+  ASSERT_TRUE(CreateProcessA(nullptr, &commandLine[0], nullptr, nullptr, FALSE, CREATE_NO_WINDOW, nullptr, nullptr,
+                             &startup, &process));
+  // Wait until the big file is being written, then end the program there.
+  bool writing = false;
+  for (int i = 0; i < 20000 && !writing; ++i) {
+    WIN32_FILE_ATTRIBUTE_DATA data;
+    writing = GetFileAttributesExA((dest + "\\top\\big.bin").c_str(), GetFileExInfoStandard, &data) &&
+              data.nFileSizeLow > 0;
+    if (!writing && WaitForSingleObject(process.hProcess, 1) == WAIT_OBJECT_0) break;
+  }
+  TerminateProcess(process.hProcess, 9);
+  WaitForSingleObject(process.hProcess, INFINITE);
+  CloseHandle(process.hProcess);
+  CloseHandle(process.hThread);
+  ASSERT_TRUE(writing) << "extract.exe ended before it wrote the big entry";
+  EXPECT_EQ(ListTree(dest), (Tree{{"top/", -1}, {"top/first.txt", 5}}));
 }
 
 TEST_F(ExtractArchiveTest, StoredAndDeflatedDataExtractAlike) {

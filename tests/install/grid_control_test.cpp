@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "install/grid_control.h"
+#include "process_probe.h"
 #include "scratch_folder.h"
-#include "support/fake_controls.h"
 
 namespace {
 using Bytes = std::vector<unsigned char>;
@@ -105,17 +105,15 @@ class GridControl : public testing::Test {
     ASSERT_TRUE(RunRegistrationTool(systemFolder, "/s " + Quoted(ownCopy)));
   }
 
-  bool Ensure(const Bytes& image) {
+  GridReport Ensure(const Bytes& image) {
     const Block block(image);
-    return EnsureGridControl(block.get(), messages, [this](int code) { endCodes.push_back(code); });
+    return EnsureGridControl(block.get());
   }
 
   ScratchFolder scratch;
   char startFolder[MAX_PATH] = "";
   std::string systemFolder, finalPath, ownCopy;
   Bytes standIn;
-  RecordingMessageBox messages;
-  std::vector<int> endCodes;
 };
 
 TEST_F(GridControl, ProbeByClassIdOrProgId) {
@@ -139,16 +137,15 @@ TEST_F(GridControl, ProbeByClassIdOrProgId) {
 TEST_F(GridControl, AlreadyRegisteredTouchesNothing) {
   RegisterOwnCopy();
   const int staging = StagingFiles();
-  EXPECT_TRUE(Ensure(Bytes(4096, 0xCC)));
+  EXPECT_EQ(Ensure(Bytes(4096, 0xCC)).outcome, GridOutcome::AlreadyRegistered);
   EXPECT_FALSE(Exists(finalPath));
   EXPECT_EQ(StagingFiles(), staging);
-  EXPECT_TRUE(messages.shown.empty());
-  EXPECT_TRUE(endCodes.empty());
 }
 
 // A FlexCell.ocx beside the wizard (start-up makes the wizard's folder the
 // current one) and a stale one in the system folder: the embedded image
-// replaces the stale one, and the user's file is neither used nor removed.
+// replaces the stale one straight from memory, nothing passes through the
+// temporary folder, and the user's file is neither used nor removed.
 TEST_F(GridControl, MissingControlIsPlacedFromTheEmbeddedImageAndRegistered) {
   const Bytes planted = {'p', 'l', 'a', 'n', 't', 'e', 'd'};
   const std::string beside = scratch.path() + "\\" + kGridControlFile;
@@ -157,47 +154,56 @@ TEST_F(GridControl, MissingControlIsPlacedFromTheEmbeddedImageAndRegistered) {
   WriteAll(finalPath, Bytes(100, 0x5A));
   const int staging = StagingFiles();
 
-  EXPECT_TRUE(Ensure(standIn));
-  EXPECT_TRUE(messages.shown.empty());
-  EXPECT_TRUE(endCodes.empty());
+  const GridReport report = Ensure(standIn);
+  EXPECT_EQ(report.outcome, GridOutcome::Registered);
+  EXPECT_FALSE(report.placement.has_value());
   EXPECT_TRUE(ReadAll(finalPath) == standIn);
   EXPECT_TRUE(ProbeComClass(kGridControlClass));
   EXPECT_TRUE(ReadAll(beside) == planted);
   EXPECT_EQ(StagingFiles(), staging);
 }
 
-TEST_F(GridControl, FailuresShowAnErrorBoxAndEndTheProgram) {
+TEST_F(GridControl, FailuresAreReportedWithTheirCause) {
   struct Case {
     const char* name;
     Bytes image;
-    const char* tempFolder;  // nullptr: the usual one
-    const char* message;
-    bool placed;  // a file reached the system folder
+    bool folderInTheWay;  // a folder named FlexCell.ocx in the system folder
+    bool placed;          // the image reached the system folder
   };
   const Case cases[] = {
-      {"image is not a DLL", Bytes(4096, 0xCC), nullptr, "安装表格组件失败！", true},
-      {"empty image", Bytes(), nullptr, "安装表格组件失败！", true},
-      {"nowhere to stage", standIn, "C:\\no-such-folder\\", "写出文件错误！", false},
+      {"image is not a DLL", Bytes(4096, 0xCC), false, true},
+      {"empty image", Bytes(), false, true},
+      {"a folder of the control's name", standIn, true, false},
   };
-  char savedTemp[MAX_PATH] = "";
-  const bool hadTemp = GetEnvironmentVariableA("TMP", savedTemp, MAX_PATH) > 0;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    messages.shown.clear();
-    endCodes.clear();
-    if (c.tempFolder) SetEnvironmentVariableA("TMP", c.tempFolder);
-    const bool ensured = Ensure(c.image);
-    SetEnvironmentVariableA("TMP", hadTemp ? savedTemp : nullptr);
+    if (c.folderInTheWay) ASSERT_TRUE(CreateDirectoryA(finalPath.c_str(), nullptr));
+    const GridReport report = Ensure(c.image);
 
-    EXPECT_FALSE(ensured);
-    ASSERT_EQ(messages.shown.size(), 1u);
-    EXPECT_EQ(messages.shown[0].text, c.message);
-    EXPECT_EQ(messages.shown[0].caption, "错误");
-    EXPECT_EQ(messages.shown[0].flags, 65552u);
-    EXPECT_EQ(endCodes, std::vector<int>{0});
-    EXPECT_EQ(Exists(finalPath), c.placed);
+    EXPECT_EQ(report.outcome, GridOutcome::Failed);
+    EXPECT_EQ(report.placement.has_value(), !c.placed);
+    if (c.placed) EXPECT_TRUE(ReadAll(finalPath) == c.image);
+    EXPECT_EQ(Exists(finalPath), c.placed || c.folderInTheWay);
     EXPECT_FALSE(ProbeComClass(kGridControlClass));
     DeleteFileA(finalPath.c_str());
+    RemoveDirectoryA(finalPath.c_str());
   }
 }
+
+// regsvr32 is started by its full, quoted path, from the system folder as its
+// current folder: a stand-in regsvr32.exe in a folder with a space in its name
+// records how it was started.
+TEST_F(GridControl, RegistrationToolStartsByQuotedPathInTheSystemFolder) {
+  const std::string folder = scratch.path() + "\\sys tem\\";
+  ASSERT_TRUE(CreateDirectoryA(folder.c_str(), nullptr));
+  ASSERT_TRUE(CopyFileA(ProcessProbePath().c_str(), (folder + "regsvr32.exe").c_str(), FALSE));
+  ASSERT_TRUE(SetCurrentDirectoryA(scratch.path().c_str()));
+
+  ASSERT_TRUE(RunRegistrationTool(folder, "/s \"C:\\x y\\FlexCell.ocx\""));
+  const Bytes record = ReadAll(folder + "regsvr32.exe.txt");
+  const std::string text(record.begin(), record.end());
+  EXPECT_EQ(text, "\"" + folder + "regsvr32.exe\" /s \"C:\\x y\\FlexCell.ocx\"\n" +
+                      folder.substr(0, folder.size() - 1) + "\n");
+}
+
 }  // namespace

@@ -9,6 +9,7 @@
 #include "install/grid_control.h"
 #include "install/install_worker.h"
 #include "install/shell_folder_path.h"
+#include "process_probe.h"
 #include "scratch_folder.h"
 #include "support/fake_controls.h"
 
@@ -19,21 +20,23 @@ class FakeSteps : public InstallSteps {
   bool writeSucceeds = true;
   int extractResult = 1;
   std::string desktop = "C:\\Users\\a.b\\Desktop\\";
-  bool gridSucceeds = true;
+  GridOutcome grid = GridOutcome::Registered;
   std::vector<std::string> calls;
 
   void InitializeCom() override { calls.push_back("CoInitialize"); }
   void UninitializeCom() override { calls.push_back("CoUninitialize"); }
   void CreateFolderChain(const std::string& path) override { calls.push_back("chain " + path); }
-  bool WriteArchive(const std::string& path) override {
-    calls.push_back("write " + path);
-    return writeSucceeds;
+  Status WriteArchive(const std::string& installDir) override {
+    calls.push_back("write " + installDir + "zwj.zip");
+    return writeSucceeds ? Status() : Status(Failure{FailureKind::WriteFailed, 112});
   }
-  int ExtractArchive(const std::string& archive, const std::string& dest) override {
-    calls.push_back("extract " + archive + " > " + dest);
-    return extractResult;
+  ExtractReport ExtractArchive() override {
+    calls.push_back("extract");
+    ExtractReport report;
+    report.result = extractResult;
+    return report;
   }
-  void DeleteArchive(const std::string& path) override { calls.push_back("delete " + path); }
+  void DeleteArchive() override { calls.push_back("delete"); }
   std::string DesktopFolder() override {
     calls.push_back("desktop");
     return desktop;
@@ -42,10 +45,13 @@ class FakeSteps : public InstallSteps {
     calls.push_back("shortcut " + name + " > " + target);
     return false;  // ignored by the worker
   }
-  bool EnsureGridControl(MessageBoxService&, const std::function<void(int)>& endProgram) override {
+  GridReport EnsureGridControl() override {
     calls.push_back("grid");
-    if (!gridSucceeds) endProgram(0);
-    return gridSucceeds;
+    return {grid, std::nullopt};
+  }
+  InstalledProgram TakeInstalledProgram() override {
+    calls.push_back("hand over");
+    return {};
   }
 };
 
@@ -59,31 +65,37 @@ TEST(InstallWorker, StagesWidthsAndStops) {
     bool writeSucceeds;
     int extractResult;
     std::string desktop;
-    bool gridSucceeds;
+    GridOutcome grid;
     std::vector<int> widths;
     std::string notice;  // empty: none
+    std::string caption;
     bool ended;          // endProgram(0) called
     std::vector<std::string> calls;
   };
   const std::string shortcut = "shortcut C:\\Users\\a.b\\Desktop\\Varlo房产中介系统 > " + kTarget;
   const Case cases[] = {
-      {"complete", true, 1, "C:\\Users\\a.b\\Desktop\\", true, {20, 100, 150, 170, 210, 250}, "", false,
-       {"CoInitialize", "chain " + kDir, "write " + kZip, "extract " + kZip + " > " + kDir, "delete " + kZip,
-        "desktop", shortcut, "grid", "CoUninitialize"}},
-      {"no desktop folder", true, 1, "", true, {20, 100, 150, 170, 210, 250}, "", false,
-       {"CoInitialize", "chain " + kDir, "write " + kZip, "extract " + kZip + " > " + kDir, "delete " + kZip,
-        "desktop", "shortcut Varlo房产中介系统 > " + kTarget, "grid", "CoUninitialize"}},
-      {"write fails", false, 1, "C:\\", true, {20}, "安装失败。无写入文件权限！", false,
+      {"complete", true, 1, "C:\\Users\\a.b\\Desktop\\", GridOutcome::Registered, {20, 100, 150, 170, 210, 250},
+       "", "", false,
+       {"CoInitialize", "chain " + kDir, "write " + kZip, "extract", "delete", "desktop", shortcut, "grid",
+        "hand over", "CoUninitialize"}},
+      {"control already there", true, 1, "C:\\Users\\a.b\\Desktop\\", GridOutcome::AlreadyRegistered,
+       {20, 100, 150, 170, 210, 250}, "", "", false,
+       {"CoInitialize", "chain " + kDir, "write " + kZip, "extract", "delete", "desktop", shortcut, "grid",
+        "hand over", "CoUninitialize"}},
+      {"no desktop folder", true, 1, "", GridOutcome::Registered, {20, 100, 150, 170, 210, 250}, "", "", false,
+       {"CoInitialize", "chain " + kDir, "write " + kZip, "extract", "delete", "desktop",
+        "shortcut Varlo房产中介系统 > " + kTarget, "grid", "hand over", "CoUninitialize"}},
+      {"write fails", false, 1, "C:\\", GridOutcome::Registered, {20}, "安装失败。无写入文件权限！", "提示", false,
        {"CoInitialize", "chain " + kDir, "write " + kZip, "CoUninitialize"}},
-      {"extract fails", true, 0, "C:\\", true, {20, 100}, "安装失败。解压文件出错！", false,
-       {"CoInitialize", "chain " + kDir, "write " + kZip, "extract " + kZip + " > " + kDir, "delete " + kZip,
+      {"extract fails", true, 0, "C:\\", GridOutcome::Registered, {20, 100}, "安装失败。解压文件出错！", "提示", false,
+       {"CoInitialize", "chain " + kDir, "write " + kZip, "extract", "delete", "CoUninitialize"}},
+      {"archive missing at extraction", true, -1, "C:\\", GridOutcome::Registered, {20, 100},
+       "安装失败。解压文件出错！", "提示", false,
+       {"CoInitialize", "chain " + kDir, "write " + kZip, "extract", "delete", "CoUninitialize"}},
+      {"grid fails", true, 1, "C:\\Users\\a.b\\Desktop\\", GridOutcome::Failed, {20, 100, 150, 170, 210},
+       "安装表格组件失败！", "错误", true,
+       {"CoInitialize", "chain " + kDir, "write " + kZip, "extract", "delete", "desktop", shortcut, "grid",
         "CoUninitialize"}},
-      {"archive missing at extraction", true, -1, "C:\\", true, {20, 100}, "安装失败。解压文件出错！", false,
-       {"CoInitialize", "chain " + kDir, "write " + kZip, "extract " + kZip + " > " + kDir, "delete " + kZip,
-        "CoUninitialize"}},
-      {"grid fails", true, 1, "C:\\Users\\a.b\\Desktop\\", false, {20, 100, 150, 170, 210}, "", true,
-       {"CoInitialize", "chain " + kDir, "write " + kZip, "extract " + kZip + " > " + kDir, "delete " + kZip,
-        "desktop", shortcut, "grid", "CoUninitialize"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -94,9 +106,12 @@ TEST(InstallWorker, StagesWidthsAndStops) {
     steps.writeSucceeds = c.writeSucceeds;
     steps.extractResult = c.extractResult;
     steps.desktop = c.desktop;
-    steps.gridSucceeds = c.gridSucceeds;
+    steps.grid = c.grid;
+    int handedOver = 0;
 
-    InstallWorker({controls, messages, [&](int code) { endCodes.push_back(code); }, kDir}, steps);
+    InstallWorker({controls, messages, [&](int code) { endCodes.push_back(code); }, kDir,
+                   [&](InstalledProgram) { ++handedOver; }},
+                  steps);
 
     EXPECT_EQ(controls.Writes(ControlId::进度条效果, FakeControls::Property::Width), c.widths);
     const bool finished = c.widths.size() == 6;
@@ -110,9 +125,11 @@ TEST(InstallWorker, StagesWidthsAndStops) {
     } else {
       ASSERT_EQ(messages.shown.size(), 1u);
       EXPECT_EQ(messages.shown[0].text, c.notice);
-      EXPECT_EQ(messages.shown[0].caption, "提示");
-      EXPECT_EQ(messages.shown[0].flags, 0u);  // OK, no icon
+      EXPECT_EQ(messages.shown[0].caption, c.caption);
+      // A notice: OK, no icon. The control's error box: error icon, foreground.
+      EXPECT_EQ(messages.shown[0].flags, c.ended ? 65552u : 0u);
     }
+    EXPECT_EQ(handedOver, finished ? 1 : 0);
   }
 }
 
@@ -130,9 +147,11 @@ TEST(InstallWorker, InstallsTheEmbeddedApplication) {
   FakeControls controls;
   RecordingMessageBox messages;
   std::vector<int> endCodes;
+  InstalledProgram installed;
 
   std::thread worker([&] {
-    InstallWorker({controls, messages, [&](int code) { endCodes.push_back(code); }, installDir});
+    InstallWorker({controls, messages, [&](int code) { endCodes.push_back(code); }, installDir,
+                   [&](InstalledProgram held) { installed = std::move(held); }});
   });
   worker.join();
 
@@ -145,6 +164,20 @@ TEST(InstallWorker, InstallsTheEmbeddedApplication) {
   EXPECT_FALSE(Exists(installDir + kArchiveFileName));
   EXPECT_TRUE(Exists(shortcut));
   EXPECT_TRUE(ProbeComClass(kGridControlClass));
+
+  // Until Finish starts it, the program and its folders are held: other
+  // programs may run it but not change, move or remove it.
+  ASSERT_TRUE(installed.held());
+  const std::string program = installDir + kApplicationPath;
+  const std::string appFolder = installDir + texts::kApplicationFolder;
+  for (const char* operation : {"write", "rename", "delete"})
+    EXPECT_EQ(AccessFromAnotherProgram(operation, program), ERROR_SHARING_VIOLATION) << operation;
+  EXPECT_EQ(AccessFromAnotherProgram("read", program), 0);
+  EXPECT_EQ(AccessFromAnotherProgram("rename", appFolder), ERROR_SHARING_VIOLATION);
+  EXPECT_EQ(AccessFromAnotherProgram("rename", installDir.substr(0, installDir.size() - 1)),
+            ERROR_SHARING_VIOLATION);
+  installed = InstalledProgram();
+  EXPECT_EQ(AccessFromAnotherProgram("write", program), 0);
 
   CoUninitialize();
   const std::string systemFolder = SpecialFolderPath(kFolderSystem);

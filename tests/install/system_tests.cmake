@@ -31,5 +31,17 @@ varlo_add_test(install_grid_test
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/grid_control_test.cpp ${CMAKE_CURRENT_BINARY_DIR}/grid_stand_in.rc
   LIBS varlo_install ole32 uuid
   LABELS install)
+add_dependencies(install_grid_test process_probe)
+add_dependencies(install_worker_test process_probe)
 # Both register the same class in the one prefix: never side by side.
 set_tests_properties(install_grid_test install_worker_test PROPERTIES RESOURCE_LOCK grid_control_registration)
+
+# The links table: links, dangling or not, to files and folders inside and
+# outside every drive, planted at and below the install folder; the real
+# installation must refuse each and leave everything outside untouched.
+add_executable(install_probe ${CMAKE_CURRENT_LIST_DIR}/install_probe.cpp)
+target_link_libraries(install_probe PRIVATE varlo_install ole32)
+target_include_directories(install_probe PRIVATE ${CMAKE_SOURCE_DIR}/tests)
+add_test(NAME install_link_cases
+  COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/link_cases.sh $<TARGET_FILE:install_probe>)
+set_tests_properties(install_link_cases PROPERTIES LABELS install TIMEOUT 600)
