@@ -21,3 +21,9 @@ set_tests_properties(archive_check_exe PROPERTIES PASS_REGULAR_EXPRESSION "^0\r?
 set_tests_properties(archive_check_exe_refuses PROPERTIES
   PASS_REGULAR_EXPRESSION "^not a ZIP archive the installer reads: it does not begin with a ZIP entry\r?\n1\r?\n$")
 set_tests_properties(archive_check_exe archive_check_exe_refuses PROPERTIES LABELS "install;archive" TIMEOUT 120)
+
+# The same check outside the Chinese locale, on an archive with a Chinese path.
+add_test(NAME archive_check_exe_any_locale
+  COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/check_in_any_locale.sh $<TARGET_FILE:extract> ${VARLO_PAYLOAD_ARCHIVE}
+          ${CMAKE_CURRENT_BINARY_DIR}/any-locale)
+set_tests_properties(archive_check_exe_any_locale PROPERTIES LABELS "install;archive" TIMEOUT 120)
