@@ -88,6 +88,11 @@ bool IsFolderEntry(uint32_t externalAttributes) {
   return (externalAttributes & (kDosFolderBit | kUnixFolderBit)) != 0;
 }
 
+bool HasReadableData(const ArchiveEntryFacts& entry) {
+  return !IsFolderEntry(entry.externalAttributes) && !(entry.flags & kEncryptedFlag) &&
+         (entry.method == kStored || entry.method == kDeflated);
+}
+
 std::string ProposedInstallFolder() { return std::string("D:") + texts::kProposedFolder + "\\"; }
 
 size_t WindowsCharCount(const std::string& gbk) {

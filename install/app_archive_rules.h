@@ -54,6 +54,10 @@ struct ArchiveEntryFacts {
 // The installer treats an entry as a folder by its attributes, DOS or Unix.
 bool IsFolderEntry(uint32_t externalAttributes);
 
+// True for a file entry whose data the installer would read: not encrypted,
+// stored or deflated.
+bool HasReadableData(const ArchiveEntryFacts& entry);
+
 // Windows' ANSI path limits, in characters (UTF-16 units), without the NUL.
 constexpr size_t kMaxFilePath = 259;
 constexpr size_t kMaxFolderPath = 247;

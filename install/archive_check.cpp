@@ -85,8 +85,7 @@ ArchiveCheck CheckAppArchive(const void* path, zlib_filefunc64_def io) {
     facts.externalAttributes = static_cast<uint32_t>(info.external_fa);
     const int64_t index = rules.count();
     rules.Add(facts);
-    const bool readable = !(facts.flags & 1) && (facts.method == 0 || facts.method == 8);
-    if (!IsFolderEntry(facts.externalAttributes) && readable) {
+    if (HasReadableData(facts)) {
       const std::string damage = ReadBack(zip.get(), info.uncompressed_size, piece);
       if (!damage.empty()) {
         ArchiveFinding f(ArchiveFault::DamagedData);
