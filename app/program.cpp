@@ -4,6 +4,7 @@
 #include <ole2.h>
 
 #include <atomic>
+#include <memory>
 #include <string>
 
 #include "app/page_flow.h"
@@ -19,22 +20,30 @@
 
 namespace {
 
-// The program-wide state, one copy per process. It is never freed: a worker
-// that still runs while the process ends may write through `properties`.
+// The program-wide state, one copy per process.
 struct ProgramState {
   WizardWindow window;
   WindowProperties properties{window};
   WizardServices services{properties};
   PageFlow flow{properties, SystemMessageBox(), services};
   ProgramEvents events{flow, properties};
-  ShellHelper* shellHelper = nullptr;
+  std::unique_ptr<ShellHelper> shellHelper;
   std::atomic<bool> ending{false};
   std::atomic<bool> cleanupStarted{false};
 };
 
+// Holds its value without ever destroying it.
+template <typename Value>
+union KeptToTheEnd {
+  KeptToTheEnd() : value() {}
+  ~KeptToTheEnd() {}
+  Value value;
+};
+
 ProgramState& State() {
-  static ProgramState* state = new ProgramState();
-  return *state;
+  // Never destroyed: a worker still running while the process ends may still write through `properties`.
+  static KeptToTheEnd<ProgramState> state;
+  return state.value;
 }
 
 // DLLs are looked up in the system folder only: an elevated installer that a
@@ -71,8 +80,7 @@ void CloseWizard() { State().window.RequestClose(); }
 void ExitCleanup() {
   ProgramState& state = State();
   if (state.cleanupStarted.exchange(true)) return;
-  delete state.shellHelper;
-  state.shellHelper = nullptr;
+  state.shellHelper.reset();
   state.flow.ReleaseTexts();
   ReleaseBrowseInitialPath();
 }
@@ -92,7 +100,7 @@ int RunProgram(WindowCreator createWindow) {
   OleInitialize(nullptr);
   EnterProgramFolder();
   ProgramState& state = State();
-  state.shellHelper = new ShellHelper();
+  state.shellHelper = std::make_unique<ShellHelper>();
   ui_thread::Start();
 
   const bool created = createWindow ? createWindow(state.window, state.events)

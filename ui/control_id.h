@@ -35,3 +35,5 @@ constexpr int kControlCount = 24;
 
 constexpr int ControlIndex(ControlId id) { return static_cast<int>(id) - kFirstControlId; }
 constexpr ControlId ControlAt(int index) { return static_cast<ControlId>(kFirstControlId + index); }
+
+static_assert(ControlIndex(ControlId::安装) + 1 == kControlCount, "kControlCount counts every control");

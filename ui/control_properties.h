@@ -5,11 +5,17 @@
 #include "ui/control_id.h"
 
 // The one way the rest of the program drives the window: properties of a
-// control addressed by its name. A write takes effect before it returns, from
-// any thread; positions and sizes are clamped, never refused.
+// control addressed by its name. Positions and sizes are clamped, never refused.
 //   left, top, width, height, visible: every control with a place on screen
 //   text: edit boxes and transparent labels (GBK)
 //   period: timers, in milliseconds (0 stopped; negative counts as 0)
+//
+// Threads: every read and every write is carried out on the user-interface
+// thread. Called there, it runs at once; called from another thread (the
+// installation worker), it is carried to the UI thread and the caller waits
+// until it has taken effect. Once the UI thread no longer serves (the window
+// is gone, the program is ending), a write is dropped and a read answers as
+// for a control that does not exist: 0, false, the empty text.
 class ControlProperties {
  public:
   virtual ~ControlProperties() = default;

@@ -1,7 +1,5 @@
 #include "ui/message_box.h"
 
-#include <windows.h>
-
 #include "ui/user_texts.h"
 
 unsigned MessageBoxFlags(unsigned flags) {
@@ -12,14 +10,9 @@ const char* MessageBoxCaption(const std::string& caption) {
   return caption.empty() ? texts::kInfoCaption : caption.c_str();
 }
 
-namespace {
-class PlatformMessageBox final : public MessageBoxService {
- public:
-  int Show(const std::string& text, const std::string& caption, unsigned flags) override {
-    return MessageBoxA(nullptr, text.c_str(), MessageBoxCaption(caption), MessageBoxFlags(flags)) - 1;
-  }
-};
-}  // namespace
+int PlatformMessageBox::Show(const std::string& text, const std::string& caption, unsigned flags) {
+  return call_(nullptr, text.c_str(), MessageBoxCaption(caption), MessageBoxFlags(flags)) - 1;
+}
 
 MessageBoxService& SystemMessageBox() {
   static PlatformMessageBox box;

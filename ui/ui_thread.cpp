@@ -2,14 +2,15 @@
 
 #include <windows.h>
 
+#include "ui/window_messages.h"
+
 namespace {
 
-constexpr UINT kMsgRun = WM_APP + 1;
 DWORD g_uiThread = 0;
 HWND g_dispatcher = nullptr;
 
 LRESULT CALLBACK DispatcherProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-  if (message == kMsgRun) {
+  if (message == kMsgRunOnUiThread) {
     (*reinterpret_cast<const std::function<void()>*>(lParam))();
     return 1;
   }
@@ -41,7 +42,7 @@ bool Run(const std::function<void()>& work) {
     return true;
   }
   return g_dispatcher &&
-         SendMessageA(g_dispatcher, kMsgRun, 0, reinterpret_cast<LPARAM>(&work)) == 1;
+         SendMessageA(g_dispatcher, kMsgRunOnUiThread, 0, reinterpret_cast<LPARAM>(&work)) == 1;
 }
 
 }  // namespace ui_thread

@@ -13,6 +13,24 @@ inline constexpr char kArchiveTopFolder[] = "Varlo房产中介系统网络版/";
 inline constexpr char kArchiveProgramEntry[] = "Varlo房产中介系统网络版/Varlo房产中介系统.exe";
 inline constexpr char kShortcutName[] = "Varlo房产中介系统";
 
+// The wizard window. The title shows on the taskbar button only.
+inline constexpr char kWindowTitle[] = "Varlo软件-Varlo房产中介系统";
+inline constexpr char kWelcomeHeading[] = "欢迎使用“Varlo软件”安装向导";
+inline constexpr char kWelcomeText[] =
+    "向导将引导你完成“Varlo房产中介系统网络版”的安装进程\r\n\r\n"
+    "建议您在安装本程序之前退出其它所有运行中的程序。\r\n\r\n";
+inline constexpr char kLocationHeading[] = "选择安装路径";
+inline constexpr char kLocationPrompt[] = "选择“安装路径”";
+inline constexpr char kValidPathHint[] = "必须输入有效路径";
+inline constexpr char kFreeSpaceCaption[] = "可用空间：";
+inline constexpr char kTotalSpaceCaption[] = "总 空 间：";
+
+// The credit on the installing page, two lines. A vendor replaces them with
+// the build options VARLO_CREDIT_NAME and VARLO_CREDIT_CONTACT (ui/credit_text.h);
+// the contact line stays a placeholder until the vendor gives a number.
+inline constexpr char kCreditNameDefault[] = "Varlo软件";
+inline constexpr char kCreditContactDefault[] = "电话：待填写";
+
 // Message-box captions.
 inline constexpr char kInfoCaption[] = "信息：";  // also the default caption
 inline constexpr char kHintCaption[] = "提示";

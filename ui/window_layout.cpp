@@ -1,59 +1,142 @@
 #include "ui/window_layout.h"
 
+#include "ui/credit_text.h"
+#include "ui/user_texts.h"
+
 namespace {
 
 using K = ControlKind;
 using C = ControlId;
 
-constexpr FontStyle kGuiFont{};
 constexpr FontStyle kHei16{"黑体", 16};
 constexpr FontStyle kHei19{"黑体", 19};
 constexpr FontStyle kSong15{"宋体", 15};
-constexpr uint32_t kNone = 0;
 
-constexpr const char* kWelcomeText =
-    "向导将引导你完成“Varlo房产中介系统网络版”的安装进程\r\n\r\n"
-    "建议您在安装本程序之前退出其它所有运行中的程序。\r\n\r\n";
-constexpr const char* kCreditText = "作者：王志伟\r\n电话：13957112345";
-
-// Control order; window children are listed with childOfWindow = true.
-const std::array<ControlRow, kControlCount> kLayout = {{
-    {C::进度效果, "进度效果", K::PicBox, true, C::进度效果, 117, -22, 252, 22, true, nullptr, kGuiFont, kNone, kWhite, nullptr, nullptr, kStyleNone},
-    {C::进度条效果, "进度条效果", K::Label, false, C::进度效果, 1, 1, 250, 20, true, nullptr, kGuiFont, kNone, kNone, nullptr, nullptr, kStyleNone},
-    {C::完成打开, "完成打开", K::PicBtn, true, C::完成打开, 118, 186, 250, 70, false, nullptr, kGuiFont, kNone, kNone, "FINISH_NORMAL", "FINISH_HOVER", kStyleNone},
-    {C::ZIP压缩1, "ZIP压缩1", K::ZipArchive, true, C::ZIP压缩1, 0, 0, 0, 0, false, nullptr, kGuiFont, kNone, kNone, nullptr, nullptr, kStyleNone},
-    {C::浏览, "浏览", K::PicBtn, false, C::外形框2, 256, 97, 50, 22, true, nullptr, kGuiFont, kNone, kNone, "BROWSE_NORMAL", "BROWSE_HOVER", kStyleNone},
-    {C::透明标签10, "透明标签10", K::TransLabel, false, C::外形框2, 72, 152, 224, 24, true, "", kGuiFont, kWhite, kNone, nullptr, nullptr, kStyleNone},
-    {C::透明标签11, "透明标签11", K::TransLabel, false, C::外形框2, 72, 128, 224, 24, true, "", kGuiFont, kWhite, kNone, nullptr, nullptr, kStyleNone},
-    {C::透明标签7, "透明标签7", K::TransLabel, false, C::外形框2, 8, 56, 104, 32, true, "选择“安装路径”", kGuiFont, kWhite, kNone, nullptr, nullptr, kStyleNone},
-    {C::编辑框2, "编辑框2", K::EditBox, false, C::外形框2, 8, 96, 240, 24, true, "", kGuiFont, Rgb(0, 0, 128), kWhite, nullptr, nullptr, kStaticEdge},
-    {C::透明标签8, "透明标签8", K::TransLabel, false, C::外形框2, 8, 128, 56, 24, true, "可用空间：", kGuiFont, kWhite, kNone, nullptr, nullptr, kStyleNone},
-    {C::透明标签9, "透明标签9", K::TransLabel, false, C::外形框2, 8, 152, 56, 24, true, "总 空 间：", kGuiFont, kWhite, kNone, nullptr, nullptr, kStyleNone},
-    {C::透明标签6, "透明标签6", K::TransLabel, false, C::外形框2, 8, 32, 104, 32, true, "必须输入有效路径", kGuiFont, kWhite, kNone, nullptr, nullptr, kStyleNone},
-    {C::透明标签5, "透明标签5", K::TransLabel, false, C::外形框2, 8, 8, 100, 24, true, "选择安装路径", kHei16, kWhite, kNone, nullptr, nullptr, kStyleNone},
-    {C::外形框2, "外形框2", K::ShapeBox, true, C::外形框2, 32, -244, 326, 232, true, nullptr, kGuiFont, kNone, kPanelGreen, nullptr, nullptr, kStyleNone},
-    {C::时钟2, "时钟2", K::Timer, true, C::时钟2, 0, 0, 0, 0, false, nullptr, kGuiFont, kNone, kNone, nullptr, nullptr, kStyleNone},
-    {C::下一步, "下一步", K::PicBtn, true, C::下一步, 371, 287, 110, 40, true, nullptr, kGuiFont, kNone, kNone, "NEXT_NORMAL", "NEXT_HOVER", kStyleNone},
-    {C::透明标签3, "透明标签3", K::TransLabel, false, C::外形框1, 15, 56, 285, 120, true, kWelcomeText, kSong15, kWhite, kNone, nullptr, nullptr, kWordWrap},
-    {C::透明标签4, "透明标签4", K::TransLabel, false, C::外形框1, 8, 8, 304, 32, true, "欢迎使用“Varlo软件”安装向导", kHei19, kWhite, kNone, nullptr, nullptr, kStyleNone},
-    {C::外形框1, "外形框1", K::ShapeBox, true, C::外形框1, 32, 96, 326, 232, true, nullptr, kGuiFont, kNone, kPanelGreen, nullptr, nullptr, kStyleNone},
-    {C::透明标签1, "透明标签1", K::TransLabel, true, C::透明标签1, 373, 288, 107, 40, false, kCreditText, kGuiFont, kWhite, kNone, nullptr, nullptr, kWordWrap},
-    {C::时钟1, "时钟1", K::Timer, true, C::时钟1, 0, 0, 0, 0, false, nullptr, kGuiFont, kNone, kNone, nullptr, nullptr, kStyleNone},
-    {C::编辑框1, "编辑框1", K::EditBox, true, C::编辑框1, 32, -244, 326, 232, true, nullptr, kSong15, kWhite, kPanelGreen, nullptr, nullptr, kMultiLine | kPlainBorder},
-    {C::关闭, "关闭", K::PicBtn, true, C::关闭, 470, 4, 24, 24, true, nullptr, kGuiFont, kNone, kNone, "CLOSE_NORMAL", "CLOSE_HOVER", kStyleNone},
-    {C::安装, "安装", K::PicBtn, true, C::安装, 371, 287, 110, 40, true, nullptr, kGuiFont, kNone, kNone, "INSTALL_NORMAL", "INSTALL_HOVER", kStyleNone},
+constexpr std::array<ControlRow, kControlCount> kLayout{{
+    {.id = C::进度效果, .name = "进度效果", .kind = K::PicBox, .parent = kWindow,
+     .left = 117, .top = -22, .width = 252, .height = 22, .visible = true,
+     .backColour = kWhite},
+    {.id = C::进度条效果, .name = "进度条效果", .kind = K::Label, .parent = C::进度效果,
+     .left = 1, .top = 1, .width = 250, .height = 20, .visible = true},
+    {.id = C::完成打开, .name = "完成打开", .kind = K::PicBtn, .parent = kWindow,
+     .left = 118, .top = 186, .width = 250, .height = 70, .visible = false,
+     .pictures = {"FINISH_NORMAL", "FINISH_HOVER"}},
+    {.id = C::ZIP压缩1, .name = "ZIP压缩1", .kind = K::ZipArchive, .parent = kWindow},
+    {.id = C::浏览, .name = "浏览", .kind = K::PicBtn, .parent = C::外形框2,
+     .left = 256, .top = 97, .width = 50, .height = 22, .visible = true,
+     .pictures = {"BROWSE_NORMAL", "BROWSE_HOVER"}},
+    {.id = C::透明标签10, .name = "透明标签10", .kind = K::TransLabel, .parent = C::外形框2,
+     .left = 72, .top = 152, .width = 224, .height = 24, .visible = true,
+     .text = "", .textColour = kWhite},
+    {.id = C::透明标签11, .name = "透明标签11", .kind = K::TransLabel, .parent = C::外形框2,
+     .left = 72, .top = 128, .width = 224, .height = 24, .visible = true,
+     .text = "", .textColour = kWhite},
+    {.id = C::透明标签7, .name = "透明标签7", .kind = K::TransLabel, .parent = C::外形框2,
+     .left = 8, .top = 56, .width = 104, .height = 32, .visible = true,
+     .text = texts::kLocationPrompt, .textColour = kWhite},
+    {.id = C::编辑框2, .name = "编辑框2", .kind = K::EditBox, .parent = C::外形框2,
+     .left = 8, .top = 96, .width = 240, .height = 24, .visible = true,
+     .text = "", .textColour = Rgb(0, 0, 128), .backColour = kWhite, .style = kStaticEdge},
+    {.id = C::透明标签8, .name = "透明标签8", .kind = K::TransLabel, .parent = C::外形框2,
+     .left = 8, .top = 128, .width = 56, .height = 24, .visible = true,
+     .text = texts::kFreeSpaceCaption, .textColour = kWhite},
+    {.id = C::透明标签9, .name = "透明标签9", .kind = K::TransLabel, .parent = C::外形框2,
+     .left = 8, .top = 152, .width = 56, .height = 24, .visible = true,
+     .text = texts::kTotalSpaceCaption, .textColour = kWhite},
+    {.id = C::透明标签6, .name = "透明标签6", .kind = K::TransLabel, .parent = C::外形框2,
+     .left = 8, .top = 32, .width = 104, .height = 32, .visible = true,
+     .text = texts::kValidPathHint, .textColour = kWhite},
+    {.id = C::透明标签5, .name = "透明标签5", .kind = K::TransLabel, .parent = C::外形框2,
+     .left = 8, .top = 8, .width = 100, .height = 24, .visible = true,
+     .text = texts::kLocationHeading, .font = kHei16, .textColour = kWhite},
+    {.id = C::外形框2, .name = "外形框2", .kind = K::ShapeBox, .parent = kWindow,
+     .left = 32, .top = -244, .width = 326, .height = 232, .visible = true,
+     .backColour = kPanelGreen},
+    {.id = C::时钟2, .name = "时钟2", .kind = K::Timer, .parent = kWindow},
+    {.id = C::下一步, .name = "下一步", .kind = K::PicBtn, .parent = kWindow,
+     .left = 371, .top = 287, .width = 110, .height = 40, .visible = true,
+     .pictures = {"NEXT_NORMAL", "NEXT_HOVER"}},
+    {.id = C::透明标签3, .name = "透明标签3", .kind = K::TransLabel, .parent = C::外形框1,
+     .left = 15, .top = 56, .width = 285, .height = 120, .visible = true,
+     .text = texts::kWelcomeText, .font = kSong15, .textColour = kWhite, .style = kWordWrap},
+    {.id = C::透明标签4, .name = "透明标签4", .kind = K::TransLabel, .parent = C::外形框1,
+     .left = 8, .top = 8, .width = 304, .height = 32, .visible = true,
+     .text = texts::kWelcomeHeading, .font = kHei19, .textColour = kWhite},
+    {.id = C::外形框1, .name = "外形框1", .kind = K::ShapeBox, .parent = kWindow,
+     .left = 32, .top = 96, .width = 326, .height = 232, .visible = true,
+     .backColour = kPanelGreen},
+    {.id = C::透明标签1, .name = "透明标签1", .kind = K::TransLabel, .parent = kWindow,
+     .left = 373, .top = 288, .width = 107, .height = 40, .visible = false,
+     .text = texts::kCreditText.data(), .textColour = kWhite, .style = kWordWrap},
+    {.id = C::时钟1, .name = "时钟1", .kind = K::Timer, .parent = kWindow},
+    {.id = C::编辑框1, .name = "编辑框1", .kind = K::EditBox, .parent = kWindow,
+     .left = 32, .top = -244, .width = 326, .height = 232, .visible = true,
+     .font = kSong15, .textColour = kWhite, .backColour = kPanelGreen, .style = kMultiLine | kPlainBorder},
+    {.id = C::关闭, .name = "关闭", .kind = K::PicBtn, .parent = kWindow,
+     .left = 470, .top = 4, .width = 24, .height = 24, .visible = true,
+     .pictures = {"CLOSE_NORMAL", "CLOSE_HOVER"}},
+    {.id = C::安装, .name = "安装", .kind = K::PicBtn, .parent = kWindow,
+     .left = 371, .top = 287, .width = 110, .height = 40, .visible = true,
+     .pictures = {"INSTALL_NORMAL", "INSTALL_HOVER"}},
 }};
 
-const WindowLook kWindow{"Varlo软件-Varlo房产中介系统", 500, 350, "BACKGROUND", "#1"};
+constexpr WindowLook kWindowLook{.title = texts::kWindowTitle, .width = 500, .height = 350,
+                                 .backgroundPicture = "BACKGROUND", .icon = "#1"};
+
+// What the table promises the code that builds the window, checked here so
+// that a row put in the wrong place or a wrong kind fails the build.
+consteval bool RowsFollowControlOrder() {
+  for (int i = 0; i < kControlCount; ++i)
+    if (kLayout[i].id != ControlAt(i)) return false;
+  return true;
+}
+static_assert(RowsFollowControlOrder(), "row i of the layout must describe control i of ControlId");
+
+consteval bool ParentsAreContainersOnTheWindow() {
+  for (const ControlRow& row : kLayout) {
+    if (!row.parent) continue;
+    const ControlRow& parent = kLayout[ControlIndex(*row.parent)];
+    if (parent.kind != K::ShapeBox && parent.kind != K::PicBox) return false;
+    if (parent.parent != kWindow) return false;
+  }
+  return true;
+}
+static_assert(ParentsAreContainersOnTheWindow(), "a control's parent must be a panel or the strip, lying on the window");
+
+consteval bool PicturesBelongToPictureButtons() {
+  for (const ControlRow& row : kLayout) {
+    const bool filled = row.pictures.normal && row.pictures.hover;
+    const bool empty = !row.pictures.normal && !row.pictures.hover;
+    if (row.kind == K::PicBtn ? !filled : !empty) return false;
+  }
+  return true;
+}
+static_assert(PicturesBelongToPictureButtons(), "every picture button has a normal and a hover picture, nothing else has any");
+
+consteval bool InvisibleComponentsHaveNoPlace() {
+  for (const ControlRow& row : kLayout)
+    if (!HasPlaceOnScreen(row.kind) && (row.visible || row.width || row.height || row.parent != kWindow)) return false;
+  return true;
+}
+static_assert(InvisibleComponentsHaveNoPlace(), "timers and the archive component have no place on screen");
+
+// The credit shows each line on one line of the label on Windows.
+constexpr int kCreditWidth = kLayout[ControlIndex(C::透明标签1)].width;
+static_assert(IsOneLine(texts::kCreditName) && IsOneLine(texts::kCreditContact),
+              "VARLO_CREDIT_NAME and VARLO_CREDIT_CONTACT are one line each: no line breaks");
+static_assert(SimSunLineWidth(texts::kCreditName) <= kCreditWidth,
+              "VARLO_CREDIT_NAME is wider than the credit label's 107 pixels in SimSun on Windows "
+              "(12 pixels per Chinese character, 6 per digit, Latin letter or sign): shorten it");
+static_assert(SimSunLineWidth(texts::kCreditContact) <= kCreditWidth,
+              "VARLO_CREDIT_CONTACT is wider than the credit label's 107 pixels in SimSun on Windows "
+              "(12 pixels per Chinese character, 6 per digit, Latin letter or sign): shorten it");
 
 }  // namespace
 
-const WindowLook& WizardWindowLook() { return kWindow; }
+const WindowLook& WizardWindowLook() { return kWindowLook; }
 const std::array<ControlRow, kControlCount>& WindowLayout() { return kLayout; }
 const ControlRow& RowOf(ControlId id) { return kLayout[ControlIndex(id)]; }
 
 bool PressMovesWindow(ControlKind kind) {
   return kind == K::ShapeBox || kind == K::PicBox || kind == K::Label;
 }
-
-bool HasPlaceOnScreen(ControlKind kind) { return kind != K::Timer && kind != K::ZipArchive; }

@@ -2,11 +2,12 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 
 #include "ui/control_id.h"
 
 // The wizard window described as data: the window's own settings and one row
-// per control. Start-up builds the window from this table once.
+// per control, in control order. Start-up builds the window from this table once.
 
 enum class ControlKind { PicBtn, TransLabel, ShapeBox, EditBox, PicBox, Label, Timer, ZipArchive };
 
@@ -27,21 +28,29 @@ enum ControlStyle : unsigned {
   kStaticEdge = 1u << 3,    // EditBox: thin sunken edge (WS_EX_STATICEDGE)
 };
 
+// Skin resource names of a picture button's two filled slots.
+struct ButtonPictures {
+  const char* normal = nullptr;
+  const char* hover = nullptr;
+};
+
+// A control's parent: the wizard window itself, or one of its panels.
+using ParentControl = std::optional<ControlId>;
+inline constexpr ParentControl kWindow = std::nullopt;
+
 struct ControlRow {
   ControlId id;
   const char* name;  // GBK; also the window text of a picture button
   ControlKind kind;
-  bool childOfWindow;     // false: child of `parent`
-  ControlId parent;
-  int left, top, width, height;
-  bool visible;
-  const char* text;       // initial text (labels); nullptr for none
-  FontStyle font;
-  uint32_t textColour;
-  uint32_t backColour;
-  const char* normalPicture;  // skin resource names, picture buttons only
-  const char* hoverPicture;
-  unsigned style;
+  ParentControl parent;
+  int left = 0, top = 0, width = 0, height = 0;  // in the parent's client area
+  bool visible = false;
+  const char* text = nullptr;  // initial text of a label or edit box
+  FontStyle font{};
+  uint32_t textColour = 0;
+  uint32_t backColour = 0;
+  ButtonPictures pictures{};
+  unsigned style = kStyleNone;
 };
 
 struct WindowLook {
@@ -63,4 +72,6 @@ const ControlRow& RowOf(ControlId id);
 // Which controls a left-button press drags the whole window on: the background
 // (no control), panels, the progress strip and its fill.
 bool PressMovesWindow(ControlKind kind);
-bool HasPlaceOnScreen(ControlKind kind);
+constexpr bool HasPlaceOnScreen(ControlKind kind) {
+  return kind != ControlKind::Timer && kind != ControlKind::ZipArchive;
+}

@@ -3,9 +3,8 @@
 #include "ui/control_properties.h"
 #include "ui/wizard_window.h"
 
-// The property interface over the real window. Writes from another thread are
-// carried out on the UI thread while the writer waits; writes aimed at a
-// window that no longer exists are dropped.
+// The property interface over the real window. Every call goes through
+// ui_thread::Run, so the thread rule of ControlProperties holds in one place.
 class WindowProperties final : public ControlProperties {
  public:
   explicit WindowProperties(WizardWindow& window) : window_(window) {}
@@ -27,8 +26,11 @@ class WindowProperties final : public ControlProperties {
   void SetPeriod(ControlId id, int value) override;
 
  private:
-  RECT PlaceInParent(ControlId id) const;
-  void Place(ControlId id, int left, int top, int width, int height);
+  // The control's rectangle in its parent's client area; empty without a window.
+  RECT Place(ControlId id) const;
+  // Moves or resizes: `change` edits the current place before it is applied.
+  template <typename Change>
+  void Replace(ControlId id, Change change);
 
   WizardWindow& window_;
 };

@@ -2,19 +2,13 @@
 
 #include <string>
 
+#include "ui/edit_box.h"
 #include "ui/jpeg_picture.h"
+#include "ui/window_messages.h"
 
 namespace {
 
 const char kWizardClass[] = "VarloWizard";
-// Posted by RequestClose; taken before pending input and timer events.
-constexpr UINT kMsgCloseRequest = WM_APP + 11;
-
-Font MakeFont(const FontStyle& row) {
-  if (!row.face) return Font();
-  return Font(CreateFontA(-row.pixelHeight, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
-                          OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, PROOF_QUALITY, DEFAULT_PITCH, row.face));
-}
 
 std::string LicenceText() {
   size_t size = 0;
@@ -31,11 +25,11 @@ POINT CentredOrigin(int screenWidth, int screenHeight, int width, int height) {
 bool WizardWindow::Create(WizardEvents& events) {
   events_ = &events;
   HINSTANCE instance = GetModuleHandleA(nullptr);
-  const WindowLook& row = WizardWindowLook();
-  HICON icon = LoadIconA(instance, row.icon);
+  const WindowLook& look = WizardWindowLook();
+  HICON icon = LoadIconA(instance, look.icon);
 
   WNDCLASSEXA wc{sizeof(wc)};
-  wc.lpfnWndProc = Proc;
+  wc.lpfnWndProc = RouteToOwner<WizardWindow>;
   wc.hInstance = instance;
   wc.hCursor = LoadCursor(nullptr, IDC_ARROW);
   wc.hbrBackground = GetSysColorBrush(COLOR_BTNFACE);
@@ -43,13 +37,11 @@ bool WizardWindow::Create(WizardEvents& events) {
   wc.hIconSm = icon;
   wc.lpszClassName = kWizardClass;
   RegisterClassExA(&wc);
-  RegisterControlClasses(instance);
 
   const POINT origin = CentredOrigin(GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN),
-                                     row.width, row.height);
-  hwnd_ = CreateWindowExA(WS_EX_APPWINDOW, kWizardClass, row.title, WS_POPUP | WS_CLIPCHILDREN,
-                          origin.x, origin.y, row.width, row.height, nullptr, nullptr, instance, this);
-  return hwnd_ != nullptr;
+                                     look.width, look.height);
+  return CreateWindowExA(WS_EX_APPWINDOW, kWizardClass, look.title, WS_POPUP | WS_CLIPCHILDREN, origin.x,
+                         origin.y, look.width, look.height, nullptr, nullptr, instance, this) != nullptr;
 }
 
 void WizardWindow::Show() {
@@ -63,32 +55,33 @@ void WizardWindow::RequestClose() {
   PostMessageA(hwnd_, kMsgCloseRequest, 0, 0);
 }
 
+HWND WizardWindow::ControlWindow(ControlId id) const {
+  const auto& control = controls_[ControlIndex(id)];
+  return control ? control->hwnd() : nullptr;
+}
+
+void WizardWindow::SetPeriod(ControlId timer, int period) {
+  if (hwnd_) timers_.SetPeriod(hwnd_, timer, period);
+}
+
 bool WizardWindow::BuildControls() {
-  const auto& layout = WindowLayout();
-  for (size_t i = 0; i < layout.size(); ++i) {
-    ControlRuntime& runtime = controls_[i];
-    runtime.row = &layout[i];
-    runtime.font = MakeFont(layout[i].font);
-    if (layout[i].normalPicture) runtime.normalPicture = LoadJpegResource(layout[i].normalPicture);
-    if (layout[i].hoverPicture) runtime.hoverPicture = LoadJpegResource(layout[i].hoverPicture);
-  }
+  for (const ControlRow& row : WindowLayout()) controls_[ControlIndex(row.id)] = MakeChildControl(row);
   // Panels come after their children in control order: make the window's own
   // children first, then the panels' children; the stacking is applied below.
-  for (bool ownChildren : {true, false}) {
-    for (ControlRuntime& runtime : controls_) {
-      const ControlRow& row = *runtime.row;
-      if (!HasPlaceOnScreen(row.kind) || row.childOfWindow != ownChildren) continue;
-      HWND parent = row.childOfWindow ? hwnd_ : control(row.parent).hwnd;
-      if (!parent || !CreateControlWindow(parent, runtime)) return false;
+  for (bool onWindow : {true, false}) {
+    for (const auto& control : controls_) {
+      if (!control || (control->row().parent == kWindow) != onWindow) continue;
+      HWND parent = onWindow ? hwnd_ : ControlWindow(*control->row().parent);
+      if (!parent || !control->Create(parent)) return false;
     }
   }
   // A control lies above every later sibling: push each to the bottom in turn.
-  for (const ControlRuntime& runtime : controls_) {
-    if (!runtime.hwnd) continue;
-    SetWindowPos(runtime.hwnd, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-    if (runtime.row->visible) ShowWindow(runtime.hwnd, SW_SHOWNA);
+  for (const auto& control : controls_) {
+    if (!control) continue;
+    SetWindowPos(control->hwnd(), HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    if (control->row().visible) ShowWindow(control->hwnd(), SW_SHOWNA);
   }
-  HWND licence = control(ControlId::编辑框1).hwnd;
+  HWND licence = ControlWindow(ControlId::编辑框1);
   SetWindowTextA(licence, LicenceText().c_str());
   SendMessageA(licence, EM_SETSEL, 0, 0);
   return true;
@@ -98,6 +91,7 @@ void WizardWindow::PaintBackground(HDC dc) {
   RECT area;
   GetClientRect(hwnd_, &area);
   FillRect(dc, &area, GetSysColorBrush(COLOR_BTNFACE));
+  // Decoded on the first paint and kept for every later one.
   if (!background_) background_ = LoadJpegResource(WizardWindowLook().backgroundPicture);
   if (!background_) return;
   BITMAP info{};
@@ -108,15 +102,9 @@ void WizardWindow::PaintBackground(HDC dc) {
       BitBlt(dc, x, y, info.bmWidth, info.bmHeight, source.get(), 0, 0, SRCCOPY);
 }
 
-LRESULT CALLBACK WizardWindow::Proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-  if (message == WM_NCCREATE) {
-    auto* self = static_cast<WizardWindow*>(reinterpret_cast<CREATESTRUCTA*>(lParam)->lpCreateParams);
-    self->hwnd_ = hwnd;
-    SetWindowLongPtrA(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
-  }
-  auto* self = reinterpret_cast<WizardWindow*>(GetWindowLongPtrA(hwnd, GWLP_USERDATA));
-  if (!self) return DefWindowProcA(hwnd, message, wParam, lParam);
-  return self->Handle(message, wParam, lParam);
+void WizardWindow::Detach() {
+  hwnd_ = nullptr;
+  closeMarked_ = false;
 }
 
 LRESULT WizardWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
@@ -139,7 +127,7 @@ LRESULT WizardWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
       break;
     case WM_CTLCOLORSTATIC:
     case WM_CTLCOLOREDIT:
-      return ColourEditBox(reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam));
+      return EditBoxColours(wParam, lParam);
     case kMsgControlClick:
       events_->OnClick(static_cast<ControlId>(wParam));
       return 0;
@@ -150,20 +138,9 @@ LRESULT WizardWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
       if (closeMarked_) DestroyWindow(hwnd_);
       return 0;
     case WM_DESTROY:
-      for (ControlRuntime& runtime : controls_) {
-        if (runtime.row && runtime.row->kind == ControlKind::Timer && runtime.period > 0)
-          KillTimer(hwnd_, static_cast<UINT_PTR>(runtime.row->id));
-        runtime.period = 0;
-      }
+      timers_.StopAll(hwnd_);
       events_->OnDestroyed();
       return 0;
-    case WM_NCDESTROY: {
-      HWND gone = hwnd_;
-      hwnd_ = nullptr;
-      closeMarked_ = false;
-      for (ControlRuntime& runtime : controls_) runtime.hwnd = nullptr;
-      return DefWindowProcA(gone, message, wParam, lParam);
-    }
   }
   return DefWindowProcA(hwnd_, message, wParam, lParam);
 }

@@ -18,7 +18,7 @@ rm -rf "$dir"
 mkdir -p "$dir"
 printf 'not an archive, not a program\n' >"$dir/bad.txt"
 bash "$top/scripts/configure.sh" "$arch" "$dir/tree" -DVARLO_TESTS=OFF \
-  -DVARLO_APP_ARCHIVE="$dir/bad.txt" -DVARLO_GRID_CONTROL="$dir/bad.txt"
+  -DVARLO_APP_ARCHIVE="$dir/bad.txt" -DVARLO_GRID_CONTROL="$dir/bad.txt" -DVARLO_CREDIT_NAME=Vendor
 if cmake --build "$dir/tree" --target varlo_payload -- -k >"$dir/build.log" 2>&1; then
   fail "the build took a text file as the archive and the control"
 fi
@@ -27,7 +27,7 @@ grep -q "bad.txt: not a Windows PE file" "$dir/build.log" || fail "no line for t
 [ ! -e "$dir/tree/payload/libvarlo_payload.a" ] || fail "the faulty blocks were embedded"
 
 bash "$top/scripts/configure.sh" "$arch" "$dir/tree" -DVARLO_TESTS=OFF
-cache=$(cmake -N -L "$dir/tree" 2>/dev/null | grep -E '^VARLO_(APP|GRID|SIGN)')
+cache=$(cmake -N -L "$dir/tree" 2>/dev/null | grep -E '^VARLO_(APP|GRID|SIGN|CREDIT)')
 if printf '%s\n' "$cache" | grep -vE '=$'; then fail "vendor options stayed in the cache"; fi
 echo "vendor_inputs_test: both faults stopped the build; the next configuration is the default product"
 rm -rf "$dir"

@@ -10,7 +10,10 @@
 #include <regex>
 #include <string>
 
+#include "e2e/held_registration_events.h"
 #include "e2e/wizard_driver.h"
+#include "support/build_paths.h"
+#include "support/page_check.h"
 
 // The whole wizard, end to end, in a prefix with C: as the system disk and a
 // fixed D:. Runs in order: the closing roads first, then two installations.
@@ -54,9 +57,19 @@ HWND PathBox(const Wizard& w) {
   return FindWindowExA(LocationPanel(w), nullptr, "Edit", nullptr);
 }
 
-void Shot(const Wizard& w, const char* name) {
+// What the walk's screenshots show, by page (tests/e2e/screens.ref).
+PageReference& Screens() {
+  static PageReference screens(BuildPath(SCREENS_REFERENCE));
+  return screens;
+}
+
+// Saves a screenshot of the wizard and compares it with the page's reference.
+void Shot(const Wizard& w, const char* name, const char* page) {
+  const WindowPicture picture = WindowPicture::CaptureSettled(w.window);
   CreateDirectoryA(kShots.c_str(), nullptr);
-  SaveScreenshot(w.window, kShots + "\\" + name + ".bmp");
+  picture.SaveBmp(kShots + "\\" + name + ".bmp");
+  SCOPED_TRACE(name);
+  ExpectPageAsRecorded(Screens(), page, picture);
 }
 
 // Next from the welcome page to the page `page` (2 licence, 3 location).
@@ -146,6 +159,9 @@ double Seconds(LARGE_INTEGER from, LARGE_INTEGER to) {
 class EndToEnd : public ::testing::Test {
  protected:
   static void SetUpTestSuite() { CoInitialize(nullptr); }
+  static void TearDownTestSuite() {
+    if (RecordingReferences()) Screens().SaveRecorded();
+  }
 };
 
 TEST_F(EndToEnd, EscClosesEveryPageWithExitCodeZero) {
@@ -175,11 +191,11 @@ TEST_F(EndToEnd, CloseThenNoLetsTheSlideGoOnAndYesExits) {
 TEST_F(EndToEnd, LocationPageProposesDAndTheChooserFillsThePath) {
   Wizard w;
   ASSERT_NE(w.window, nullptr);
-  Shot(w, "1-welcome");
+  Shot(w, "1-welcome", "welcome");
   WalkTo(w, 2);
-  Shot(w, "2-licence");
+  Shot(w, "2-licence", "licence");
   WalkTo(w, 3);
-  Shot(w, "3-location");
+  Shot(w, "3-location", "location");
   EXPECT_EQ(TextOf(PathBox(w)), "D:\\Varlo软件");
   const std::regex figure("[0-9]+MB");
   HWND panel = LocationPanel(w);
@@ -208,6 +224,17 @@ TEST_F(EndToEnd, LocationPageProposesDAndTheChooserFillsThePath) {
   EXPECT_TRUE(std::regex_match(TextOf(free), figure)) << TextOf(free);
   PostMessageA(w.window, WM_KEYDOWN, VK_ESCAPE, 0);
   EXPECT_EQ(w.process.ExitCode(), 0u);
+}
+
+// The application's files and shortcut, as an installation leaves them once
+// its extraction and shortcut steps are done.
+void ExpectApplicationOnDisk() {
+  EXPECT_EQ(CountEntries(kAppFolder, false), 9);
+  EXPECT_EQ(CountEntries(kAppFolder, true), 1);
+  EXPECT_NE(GetFileAttributesA((kAppFolder + "Varlo房产中介系统.exe").c_str()), INVALID_FILE_ATTRIBUTES);
+  EXPECT_EQ(GetFileAttributesA((kInstallRoot + "zwj.zip").c_str()), INVALID_FILE_ATTRIBUTES);
+  const std::string shortcut = DesktopFolder() + "\\Varlo房产中介系统.lnk";
+  EXPECT_EQ(ShortcutTarget(shortcut), kAppFolder + "Varlo房产中介系统.exe");
 }
 
 BOOL CALLBACK DescribeBox(HWND window, LPARAM parameter) {
@@ -261,7 +288,7 @@ void Install(const char* shotPrefix, bool report) {
   }
   QueryPerformanceCounter(&now);
   ASSERT_TRUE(IsWindowVisible(finish)) << "Finish never appeared; " << DescribeState(w.window, fill);
-  Shot(w, shotPrefix);
+  Shot(w, shotPrefix, "installed");
   for (int i = 0; i < 6; ++i) EXPECT_NE(stage[i].QuadPart, 0) << "width " << widths[i] << " not seen";
   if (report) {
     std::string figures;
@@ -289,12 +316,7 @@ void Install(const char* shotPrefix, bool report) {
   }
 
   // What the installation left on disk.
-  EXPECT_EQ(CountEntries(kAppFolder, false), 9);
-  EXPECT_EQ(CountEntries(kAppFolder, true), 1);
-  EXPECT_NE(GetFileAttributesA((kAppFolder + "Varlo房产中介系统.exe").c_str()), INVALID_FILE_ATTRIBUTES);
-  EXPECT_EQ(GetFileAttributesA((kInstallRoot + "zwj.zip").c_str()), INVALID_FILE_ATTRIBUTES);
-  const std::string shortcut = DesktopFolder() + "\\Varlo房产中介系统.lnk";
-  EXPECT_EQ(ShortcutTarget(shortcut), kAppFolder + "Varlo房产中介系统.exe");
+  ExpectApplicationOnDisk();
   EXPECT_TRUE(GridControlRegistered());
 
   // Finish opens the application from the wizard's own folder and ends the wizard.
@@ -311,6 +333,81 @@ void Install(const char* shotPrefix, bool report) {
   // A running application keeps its files: the next installation needs it gone.
   EXPECT_EQ(WaitForSingleObject(process, 10000), WAIT_OBJECT_0);
   CloseHandle(process);
+}
+
+// While it lives, the system folder's regsvr32.exe is a stand-in that holds
+// the worker in its grid-control step until Release (holding_regsvr32.cpp).
+class HeldRegistration {
+ public:
+  HeldRegistration()
+      : started_(CreateEventA(nullptr, TRUE, FALSE, kRegistrationStartedEvent)),
+        release_(CreateEventA(nullptr, TRUE, FALSE, kRegistrationReleaseEvent)),
+        ended_(CreateEventA(nullptr, TRUE, FALSE, kRegistrationEndedEvent)) {
+    swapped_ = MoveFileA(tool_.c_str(), saved_.c_str()) &&
+               CopyFileA(BuildPath(HOLDING_REGSVR32).c_str(), tool_.c_str(), FALSE);
+    // Wine runs its own regsvr32 unless told to prefer the file.
+    RegSetKeyValueA(HKEY_CURRENT_USER, kOverrides, "regsvr32.exe", REG_SZ, "native,builtin", 15);
+  }
+  ~HeldRegistration() {
+    SetEvent(release_);
+    if (WaitForSingleObject(started_, 0) == WAIT_OBJECT_0) WaitForSingleObject(ended_, 10000);
+    for (int i = 0; i < 100 && GetFileAttributesA(tool_.c_str()) != INVALID_FILE_ATTRIBUTES && !DeleteFileA(tool_.c_str()); ++i)
+      Sleep(50);  // the stand-in's image may still be in use for a moment
+    MoveFileA(saved_.c_str(), tool_.c_str());
+    RegDeleteKeyValueA(HKEY_CURRENT_USER, kOverrides, "regsvr32.exe");
+    for (HANDLE event : {started_, release_, ended_}) CloseHandle(event);
+  }
+  bool swapped() const { return swapped_; }
+  bool HoldsAStart(int milliseconds) const { return WaitForSingleObject(started_, milliseconds) == WAIT_OBJECT_0; }
+
+ private:
+  static constexpr char kOverrides[] = "Software\\Wine\\DllOverrides";
+  const std::string tool_ = SystemFile("regsvr32.exe");
+  const std::string saved_ = tool_ + ".e2e-saved";
+  HANDLE started_, release_, ended_;
+  bool swapped_ = false;
+};
+
+struct BoxesOf {
+  DWORD process;
+  std::string seen;
+};
+BOOL CALLBACK NoteBoxOf(HWND window, LPARAM parameter) {
+  auto* boxes = reinterpret_cast<BoxesOf*>(parameter);
+  DWORD process = 0;
+  GetWindowThreadProcessId(window, &process);
+  char cls[16] = {};
+  GetClassNameA(window, cls, sizeof(cls));
+  if (process == boxes->process && std::string(cls) == "#32770" && IsWindowVisible(window))
+    boxes->seen += " \"" + MessageTextOf(window) + "\"";
+  return TRUE;
+}
+
+// Close, then Yes, while the worker waits inside its last step: the wizard
+// ends at once with exit code 0 and no message, and what the worker wrote
+// stays on disk.
+TEST_F(EndToEnd, ClosingWhileTheWorkerRunsEndsWithZeroAndKeepsItsFiles) {
+  HeldRegistration held;
+  ASSERT_TRUE(held.swapped()) << "could not put the regsvr32 stand-in in place";
+  Wizard w;
+  ASSERT_NE(w.window, nullptr);
+  WalkTo(w, 3);
+  Click(w.Control("安装"));
+  ASSERT_TRUE(held.HoldsAStart(60000)) << "the worker never reached the grid control step";
+  EXPECT_FALSE(IsWindowVisible(w.Control("完成打开")));
+
+  Click(w.Control("关闭"));
+  EXPECT_EQ(AnswerMessageBox("提示", IDYES), "您确定要退出安装?");
+  BoxesOf boxes{w.process.info.dwProcessId, ""};
+  DWORD code = STILL_ACTIVE;
+  for (int waited = 0; waited < 10000 && code == STILL_ACTIVE; waited += 20) {
+    EnumWindows(NoteBoxOf, reinterpret_cast<LPARAM>(&boxes));
+    code = w.process.ExitCode(20);
+  }
+  EXPECT_EQ(code, 0u) << "the wizard did not end while its worker was held";
+  EXPECT_EQ(boxes.seen, "") << "messages shown while ending";
+  ExpectApplicationOnDisk();
+  EXPECT_NE(GetFileAttributesA(SystemFile("FlexCell.ocx").c_str()), INVALID_FILE_ATTRIBUTES);
 }
 
 TEST_F(EndToEnd, InstallsAndFinishOpensTheApplication) {

@@ -33,5 +33,3 @@ std::string MessageTextOf(HWND box);
 void Click(HWND button);
 // Answers the message box with `caption` by pressing `buttonId`; returns its text.
 std::string AnswerMessageBox(const char* caption, int buttonId);
-// Saves the window's screen area as a 24-bit BMP.
-bool SaveScreenshot(HWND window, const std::string& path);

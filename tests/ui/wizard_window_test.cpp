@@ -8,6 +8,11 @@
 #include <thread>
 #include <vector>
 
+#include "support/build_paths.h"
+#include "support/message_pump.h"
+#include "support/page_check.h"
+#include "ui/credit_text.h"
+#include "ui/jpeg_picture.h"
 #include "ui/ui_thread.h"
 #include "ui/window_properties.h"
 #include "ui/wizard_window.h"
@@ -22,18 +27,6 @@ struct RecordingEvents : WizardEvents {
   int created = 0, destroyed = 0;
   std::vector<ControlId> clicks, ticks;
 };
-
-void Pump(int milliseconds) {
-  const DWORD end = GetTickCount() + milliseconds;
-  do {
-    MSG message;
-    while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
-      TranslateMessage(&message);
-      DispatchMessageA(&message);
-    }
-    Sleep(5);
-  } while (static_cast<int>(end - GetTickCount()) > 0);
-}
 
 COLORREF ScreenPixel(HWND window, int x, int y) {
   POINT point{x, y};
@@ -56,6 +49,9 @@ COLORREF ScreenPixel(HWND window, int x, int y) {
 class WizardWindowTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() { ui_thread::Start(); }
+  static void TearDownTestSuite() {
+    if (RecordingReferences()) pages.SaveRecorded();
+  }
   void SetUp() override {
     ASSERT_TRUE(window.Create(events));
     window.Show();
@@ -65,12 +61,15 @@ class WizardWindowTest : public ::testing::Test {
     if (window.hwnd()) DestroyWindow(window.hwnd());
     Pump(20);
   }
-  HWND Of(ControlId id) { return window.control(id).hwnd; }
+  HWND Of(ControlId id) { return window.ControlWindow(id); }
 
   RecordingEvents events;
   WizardWindow window;
   WindowProperties properties{window};
+  static PageReference pages;
 };
+
+PageReference WizardWindowTest::pages(BuildPath(PAGES_REFERENCE));
 
 TEST_F(WizardWindowTest, BorderlessCentredAndTitled) {
   HWND hwnd = window.hwnd();
@@ -162,6 +161,27 @@ TEST_F(WizardWindowTest, WritesFromAnotherThreadTakeEffectBeforeReturning) {
   EXPECT_TRUE(visibleSeen);
 }
 
+// Reads go the way writes go: carried to the UI thread, so a read from the
+// worker waits until the UI thread takes it.
+TEST_F(WizardWindowTest, ReadsFromAnotherThreadAreCarriedToTheUiThread) {
+  std::atomic<bool> read{false};
+  int width = -1, period = -1;
+  bool visible = false;
+  std::thread worker([&] {  // none of these reads sends a message of its own
+    width = properties.Width(ControlId::进度条效果);
+    visible = properties.Visible(ControlId::下一步);
+    period = properties.Period(ControlId::时钟1);
+    read = true;
+  });
+  Sleep(300);  // the UI thread retrieves no message meanwhile
+  EXPECT_FALSE(read) << "a read from another thread ran beside the UI thread";
+  for (int i = 0; i < 200 && !read; ++i) Pump(5);
+  worker.join();
+  EXPECT_EQ(width, 250);
+  EXPECT_TRUE(visible);
+  EXPECT_EQ(period, 0);
+}
+
 TEST_F(WizardWindowTest, WritesToAClosedWindowAreDropped) {
   DestroyWindow(window.hwnd());
   Pump(20);
@@ -248,6 +268,194 @@ TEST_F(WizardWindowTest, PictureButtonClicksAndEsc) {
   Pump(50);
   EXPECT_EQ(events.destroyed, 1);
   EXPECT_EQ(window.hwnd(), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+using C = ControlId;
+
+// Each page as the page flow leaves it at rest, entered in turn from the
+// welcome page; tests/ui/pages.ref holds what each one shows.
+struct PageState {
+  const char* page;
+  void (*enter)(ControlProperties& controls);
+};
+const PageState kPages[] = {
+    {"welcome", [](ControlProperties&) {}},
+    {"licence",
+     [](ControlProperties& c) {
+       c.SetLeft(C::外形框1, -328);
+       c.SetTop(C::编辑框1, 96);
+     }},
+    {"location",
+     [](ControlProperties& c) {
+       c.SetLeft(C::编辑框1, -328);
+       c.SetTop(C::外形框2, 96);
+       c.SetText(C::编辑框2, "D:\\Varlo软件");
+       c.SetText(C::透明标签11, "51200MB");
+       c.SetText(C::透明标签10, "102400MB");
+       c.SetVisible(C::下一步, false);
+     }},
+    {"installing",
+     [](ControlProperties& c) {
+       c.SetLeft(C::外形框2, -328);
+       c.SetTop(C::进度效果, 158);
+       c.SetVisible(C::安装, false);
+       c.SetVisible(C::透明标签1, true);
+       c.SetWidth(C::进度条效果, 100);
+     }},
+    {"finished",
+     [](ControlProperties& c) {
+       c.SetWidth(C::进度条效果, 250);
+       c.SetVisible(C::完成打开, true);
+     }},
+};
+
+TEST_F(WizardWindowTest, EveryPageLooksAsRecorded) {
+  for (const PageState& state : kPages) {
+    SCOPED_TRACE(state.page);
+    state.enter(properties);
+    Pump(100);
+    ExpectPageAsRecorded(pages, state.page, WindowPicture::CaptureSettled(window.hwnd()));
+  }
+}
+
+TEST_F(WizardWindowTest, PicturesHaveTheSizeOfWhatShowsThem) {
+  struct Picture { const char* resource; int width, height; };
+  std::vector<Picture> pictures = {{WizardWindowLook().backgroundPicture, 500, 350}};
+  for (const ControlRow& row : WindowLayout())
+    for (const char* resource : {row.pictures.normal, row.pictures.hover})
+      if (resource) pictures.push_back({resource, row.width, row.height});
+  EXPECT_EQ(pictures.size(), 11u);
+  for (const Picture& picture : pictures) {
+    size_t size = 0;
+    const unsigned char* bytes = ResourceBytes(picture.resource, &size);
+    ASSERT_NE(bytes, nullptr) << picture.resource;
+    int width = 0, height = 0;
+    EXPECT_TRUE(DecodeJpeg(bytes, size, &width, &height)) << picture.resource;
+    EXPECT_EQ(width, picture.width) << picture.resource;
+    EXPECT_EQ(height, picture.height) << picture.resource;
+  }
+}
+
+// Each line of the credit fits the label's width in the font it is drawn
+// with here; the build checks SimSun's widths on Windows (ui/credit_text.h).
+TEST_F(WizardWindowTest, CreditLinesFitTheLabelOnOneLine) {
+  HWND label = window.ControlWindow(C::透明标签1);
+  RECT area;
+  GetClientRect(label, &area);
+  ASSERT_EQ(area.right, 107);
+  HDC dc = GetDC(label);
+  HGDIOBJ old = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageA(label, WM_GETFONT, 0, 0)));
+  SIZE line[2]{};
+  const char* texts[2] = {texts::kCreditName, texts::kCreditContact};
+  for (int i = 0; i < 2; ++i) GetTextExtentPoint32A(dc, texts[i], static_cast<int>(strlen(texts[i])), &line[i]);
+  SelectObject(dc, old);
+  ReleaseDC(label, dc);
+  std::printf("credit lines under this machine's fonts: %ld and %ld pixels wide, %ld high (label 107 x 40)\n",
+              line[0].cx, line[1].cx, line[0].cy);
+  for (int i = 0; i < 2; ++i) EXPECT_LE(line[i].cx, area.right) << texts[i];
+  EXPECT_LE(line[0].cy + line[1].cy, area.bottom) << "both lines fit the label's height";
+  EXPECT_EQ(properties.Text(C::透明标签1), std::string(texts::kCreditName) + "\r\n" + texts::kCreditContact);
+}
+
+// Presses with the real pointer (SendInput), as a person drags: down, a few
+// moves, up. The pointer is the display's: ctest runs this program alone
+// (RESOURCE_LOCK), and the pointer goes back where it was.
+class RealPointer {
+ public:
+  RealPointer() { GetCursorPos(&home_); }
+  ~RealPointer() { MoveTo(home_); }
+  // Each returns once the pointer is there, as the system sees it.
+  static POINT MoveTo(POINT p) { return Send(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, p); }
+  static POINT Press(POINT p) { return Send(MOUSEEVENTF_LEFTDOWN | MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, p); }
+  static POINT Release(POINT p) { return Send(MOUSEEVENTF_LEFTUP | MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, p); }
+
+ private:
+  static POINT Send(DWORD flags, POINT p) {
+    INPUT input{};
+    input.type = INPUT_MOUSE;
+    input.mi.dx = MulDiv(p.x, 65535, GetSystemMetrics(SM_CXSCREEN) - 1);
+    input.mi.dy = MulDiv(p.y, 65535, GetSystemMetrics(SM_CYSCREEN) - 1);
+    input.mi.dwFlags = flags;
+    SendInput(1, &input, sizeof(input));
+    POINT at{};
+    for (int waited = 0; waited < 2000; waited += 10) {  // a busy machine takes its time
+      GetCursorPos(&at);
+      if (std::abs(at.x - p.x) <= 1 && std::abs(at.y - p.y) <= 1) break;
+      Sleep(10);
+    }
+    Sleep(30);
+    return at;
+  }
+  POINT home_{};
+};
+
+TEST_F(WizardWindowTest, DraggingMovesTheWindowOnlyFromItsFreeAreas) {
+  struct Case {
+    const char* what;
+    void (*enter)(ControlProperties& controls);  // nullptr: as the previous case left it
+    POINT press;                                 // client coordinates
+    bool moves;
+  };
+  const Case cases[] = {
+      {"background", nullptr, {440, 150}, true},
+      {"welcome panel, free area", nullptr, {340, 310}, true},
+      {"welcome text", nullptr, {32 + 15 + 20, 96 + 56 + 6}, false},
+      {"welcome heading", nullptr, {32 + 8 + 40, 96 + 8 + 14}, false},
+      {"Next", nullptr, {371 + 20, 287 + 20}, false},
+      {"Close", nullptr, {470 + 12, 4 + 12}, false},
+      {"progress strip", [](ControlProperties& c) {
+         c.SetTop(C::进度效果, 158);
+         c.SetWidth(C::进度条效果, 100);
+       }, {117 + 200, 158 + 10}, true},
+      {"progress fill", nullptr, {117 + 1 + 50, 158 + 10}, true},
+      {"licence box", [](ControlProperties& c) {
+         c.SetTop(C::进度效果, -22);
+         c.SetLeft(C::外形框1, -328);
+         c.SetTop(C::编辑框1, 96);
+       }, {32 + 100, 96 + 100}, false},
+      {"location panel, free area", [](ControlProperties& c) {
+         c.SetLeft(C::编辑框1, -328);
+         c.SetTop(C::外形框2, 96);
+       }, {32 + 300, 96 + 210}, true},
+      {"path box", nullptr, {32 + 8 + 100, 96 + 96 + 12}, false},
+      {"Browse", nullptr, {32 + 256 + 25, 96 + 97 + 11}, false},
+  };
+  RealPointer pointer;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    if (c.enter) c.enter(properties);
+    Pump(50);
+    RECT before;
+    GetWindowRect(window.hwnd(), &before);
+    POINT from = c.press;
+    ClientToScreen(window.hwnd(), &from);
+    const POINT to{from.x - 30, from.y + 25};
+    POINT pressedAt{}, releasedAt{};
+    std::atomic<bool> done{false};
+    std::thread person([&] {
+      RealPointer::MoveTo(from);
+      pressedAt = RealPointer::Press(from);
+      for (int step = 1; step <= 5; ++step)
+        releasedAt = RealPointer::MoveTo({from.x + (to.x - from.x) * step / 5, from.y + (to.y - from.y) * step / 5});
+      RealPointer::Release(to);
+      done = true;
+    });
+    PumpUntil(5000, [&] { return done.load(); });
+    person.join();
+    Pump(100);
+    RECT after;
+    GetWindowRect(window.hwnd(), &after);
+    const POINT moved{after.left - before.left, after.top - before.top};
+    const POINT dragged{releasedAt.x - pressedAt.x, releasedAt.y - pressedAt.y};
+    ASSERT_NE(dragged.x, 0) << "the pointer did not move";
+    EXPECT_EQ(moved.x, c.moves ? dragged.x : 0);
+    EXPECT_EQ(moved.y, c.moves ? dragged.y : 0);
+  }
+  EXPECT_TRUE(events.clicks.empty()) << "a drag off a button is no click";
 }
 
 }  // namespace
