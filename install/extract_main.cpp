@@ -1,6 +1,8 @@
 // extract.exe ARCHIVE DEST [--stats]
+// extract.exe --check ARCHIVE
 // Runs ExtractArchive and prints its result (1, 0 or -1) as the last line,
 // after a line saying why when it is not 1 (which entry, what went wrong).
+// --check instead judges the archive as the build does (archive_check_command.h).
 // With --stats it first prints the time ExtractArchive took and the process's
 // memory before it and at its peak: private bytes (what Windows reports) and
 // the working set (what Wine reports truly: its private counters do not follow
@@ -8,11 +10,14 @@
 // 1 for 0, 2 for -1, 3 for a wrong command line.
 #include <windows.h>
 #include <psapi.h>
+#include <shellapi.h>
 
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <string>
 
+#include "install/archive_check_command.h"
 #include "install/extract_archive.h"
 
 namespace {
@@ -24,6 +29,10 @@ PROCESS_MEMORY_COUNTERS_EX MemoryCounters() {
   return counters;
 }
 
+struct LocalFreer {
+  void operator()(wchar_t** p) const { LocalFree(p); }
+};
+
 double Seconds(LARGE_INTEGER from, LARGE_INTEGER to) {
   LARGE_INTEGER frequency;
   QueryPerformanceFrequency(&frequency);
@@ -33,9 +42,15 @@ double Seconds(LARGE_INTEGER from, LARGE_INTEGER to) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc == 3 && std::strcmp(argv[1], "--check") == 0) {
+    // The path as typed, not as the ANSI code page would make it.
+    int count = 0;
+    const std::unique_ptr<wchar_t*, LocalFreer> wide(CommandLineToArgvW(GetCommandLineW(), &count));
+    return wide && count == 3 ? RunArchiveCheck(wide.get()[2]) : 3;
+  }
   const bool stats = argc == 4 && std::strcmp(argv[3], "--stats") == 0;
   if (argc != 3 && !stats) {
-    std::fprintf(stderr, "usage: extract ARCHIVE DEST [--stats]\n");
+    std::fprintf(stderr, "usage: extract ARCHIVE DEST [--stats]\n       extract --check ARCHIVE\n");
     return 3;
   }
   const PROCESS_MEMORY_COUNTERS_EX idle = MemoryCounters();

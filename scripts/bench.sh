@@ -23,10 +23,9 @@ source "$top/scripts/wine-env.sh"
 
 if [ -z "${VARLO_BENCH_SESSION:-}" ]; then
   mkdir -p "$bench"
-  if [ ! -f "$VARLO_BUILD/CMakeCache.txt" ]; then
-    bash "$top/scripts/build.sh" "$VARLO_RUN_ARCH" "$VARLO_BUILD"
-  fi
-  cmake --build "$VARLO_BUILD" -j"$(nproc)" --target extract miniunz extract_floor varlo_packer varlo_payload >/dev/null
+  # The comparison programs are built only with VARLO_BENCH.
+  bash "$top/scripts/configure.sh" "$VARLO_RUN_ARCH" "$VARLO_BUILD" -DVARLO_BENCH=ON
+  cmake --build "$VARLO_BUILD" -j"$(nproc)" --target extract miniunz extract_floor varlo_host_tools varlo_payload >/dev/null
 
   # Remade only when its generator changes.
   generator="$top/tools/bench/make_bench_folder.cpp"

@@ -13,6 +13,7 @@ packages=(
   locales fonts-wqy-zenhei
   dpkg-dev nasm
   googletest
+  osslsigncode openssl git
   libminizip-dev zlib1g-dev
 )
 

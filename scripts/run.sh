@@ -3,7 +3,8 @@
 # under Wine, in a prefix of its own: C: as the system disk and a fixed D:
 # mapped to build/.../run/drive-d, so nothing outside build/ is touched.
 #
-# With a display (DISPLAY set) the wizard opens for you. Without one, it walks
+# With a display (DISPLAY set) the wizard opens for you, and Wine stays up
+# while the application that Finish opened has windows. Without one, it walks
 # through a whole installation on a virtual display and leaves screenshots of
 # every page, the stage timings and a listing of what was installed in
 # build/screenshots/.
@@ -27,9 +28,16 @@ if [ -n "${DISPLAY:-}" ]; then
   [ -d "$WINEPREFIX/drive_c" ] || bash scripts/wine-prefix.sh "$WINEPREFIX" "$run/drive-d"
   mkdir -p "$WINEPREFIX/drive_c/Setup"
   cp "$VARLO_BUILD/VarloSetup.exe" "$WINEPREFIX/drive_c/Setup/"
+  # Finish (立即打开) starts the installed application in the same Wine
+  # session: the session lasts until its windows have closed too.
   status=0
-  bash scripts/with-wine-session.sh "$VARLO_WINE" 'C:\Setup\VarloSetup.exe' || status=$?
-  echo "run.sh: the wizard exited with code $status; installed files are under $run/drive-d"
+  bash scripts/with-wine-session.sh bash -c '
+    status=0
+    "$VARLO_WINE" "C:\\Setup\\VarloSetup.exe" || status=$?
+    echo "run.sh: the wizard exited with code $status; waiting for the windows of programs it started"
+    bash scripts/wait-for-windows.sh
+    exit $status' || status=$?
+  echo "run.sh: done (wizard exit code $status); installed files are under $run/drive-d"
   exit $status
 fi
 

@@ -8,27 +8,14 @@
 #include <iowin32.h>
 #include <zlib.h>
 
+#include "raw_deflate.h"
+
 namespace {
 
 constexpr int kShortBy = 10;
 
 uLong Crc(const std::string& bytes) {
   return crc32(0L, reinterpret_cast<const Bytef*>(bytes.data()), static_cast<uInt>(bytes.size()));
-}
-
-// Raw deflate of the whole input, as ZIP stores it.
-std::string Deflate(const std::string& bytes) {
-  z_stream z = {};
-  deflateInit2(&z, Z_DEFAULT_COMPRESSION, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY);
-  std::string out(deflateBound(&z, static_cast<uLong>(bytes.size())), '\0');
-  z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(bytes.data()));
-  z.avail_in = static_cast<uInt>(bytes.size());
-  z.next_out = reinterpret_cast<Bytef*>(&out[0]);
-  z.avail_out = static_cast<uInt>(out.size());
-  deflate(&z, Z_FINISH);
-  out.resize(z.total_out);
-  deflateEnd(&z);
-  return out;
 }
 
 // minizip takes names as C strings: a name holding NUL is written with '#'
@@ -72,7 +59,7 @@ bool AddEntry(zipFile zip, const TestEntry& e) {
                            8, Z_DEFAULT_STRATEGY, password, Crc(e.bytes)) != ZIP_OK) {
     return false;
   }
-  const std::string written = e.data == TestEntry::Data::ShortDeflated ? Deflate(e.bytes) : e.bytes;
+  const std::string written = e.data == TestEntry::Data::ShortDeflated ? RawDeflate(e.bytes) : e.bytes;
   if (!written.empty() &&
       zipWriteInFileInZip(zip, written.data(), static_cast<unsigned>(written.size())) != ZIP_OK) {
     return false;

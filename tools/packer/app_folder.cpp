@@ -9,9 +9,6 @@
 
 namespace {
 
-// Longest entry name Windows' ANSI file functions take below a destination.
-constexpr size_t kMaxEntryName = 259;
-
 struct Child {
   std::string gbk;
   std::string hostName;
@@ -25,10 +22,9 @@ PackEntry EntryFor(const std::string& name, const std::string& utf8Name, const s
   e.folder = S_ISDIR(st.st_mode);
   e.hostPath = e.folder ? std::string() : hostPath;
   e.size = e.folder ? 0 : static_cast<uint64_t>(st.st_size);
+  // Only the modification time: the access time changes by reading the file
+  // (packing it, for one) and Linux keeps no creation time.
   e.modified = st.st_mtime;
-  e.accessed = st.st_atime;
-  // Linux keeps no creation time in struct stat: the last change stands in.
-  e.created = std::min(st.st_ctime, st.st_mtime);
   return e;
 }
 
@@ -69,10 +65,6 @@ bool ListInto(const std::string& hostFolder, const std::string& prefix, const st
     const std::string slash = S_ISDIR(st.st_mode) ? "/" : "";
     const std::string name = prefix + c.gbk + slash;
     const std::string utf8Name = utf8Prefix + c.hostName + slash;
-    if (name.size() > kMaxEntryName) {
-      out.error = "entry name longer than 259 bytes: " + hostPath;
-      return false;
-    }
     out.entries.push_back(EntryFor(name, utf8Name, hostPath, st));
     if (S_ISDIR(st.st_mode) && !ListInto(hostPath, name, utf8Name, out)) return false;
   }

@@ -46,7 +46,7 @@ std::string AddEntry(zipFile zf, const PackEntry& e) {
   info.dosDate = DosDateTimeUtc(e.modified);
   info.external_fa = e.folder ? kDosFolder : kDosArchive;
   const std::string unicode = UnicodePathField(e.name, e.utf8Name);
-  const std::string central = NtfsTimesField(e.modified, e.accessed, e.created) + unicode;
+  const std::string central = NtfsTimesField(e.modified) + unicode;
   const int method = e.folder ? 0 : Z_DEFLATED;
   const int level = e.folder ? 0 : kDeflateLevel;
   if (zipOpenNewFileInZip4(zf, e.name.c_str(), &info, unicode.data(), static_cast<uInt>(unicode.size()),

@@ -11,6 +11,4 @@ struct PackEntry {
   bool folder = false;
   uint64_t size = 0;     // file bytes (0 for folders)
   int64_t modified = 0;  // Unix seconds, UTC
-  int64_t accessed = 0;
-  int64_t created = 0;
 };

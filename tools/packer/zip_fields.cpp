@@ -41,16 +41,14 @@ uint32_t DosDateTimeUtc(int64_t unixSeconds) {
   return date << 16 | time;
 }
 
-std::string NtfsTimesField(int64_t modified, int64_t accessed, int64_t created) {
+std::string NtfsTimesField(int64_t modified) {
   std::string f;
   Put16(f, 0x000A);
   Put16(f, 32);
   Put32(f, 0);  // reserved
   Put16(f, 0x0001);
   Put16(f, 24);
-  Put64(f, FileTime(modified));
-  Put64(f, FileTime(accessed));
-  Put64(f, FileTime(created));
+  for (int i = 0; i < 3; ++i) Put64(f, FileTime(modified));
   return f;
 }
 
