@@ -17,9 +17,6 @@ varlo_add_test(install_worker_test
 # The grid control test registers the stand-in for real. The stand-in travels
 # in the test's own resources (RCDATA 1): a FlexCell.ocx file beside the test
 # is what the wizard must leave alone.
-if(NOT TARGET flexcell_ocx)
-  add_subdirectory(${CMAKE_SOURCE_DIR}/payload/flexcell ${CMAKE_BINARY_DIR}/tests/install/flexcell)
-endif()
 set(grid_stand_in ${CMAKE_CURRENT_BINARY_DIR}/grid_stand_in.ocx)
 add_custom_command(OUTPUT ${grid_stand_in}
   COMMAND ${CMAKE_COMMAND} -E copy $<TARGET_FILE:flexcell_ocx> ${grid_stand_in}
