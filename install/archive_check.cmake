@@ -6,4 +6,4 @@ add_library(varlo_archive_check STATIC
   ${CMAKE_CURRENT_LIST_DIR}/archive_finding_text.cpp
   ${CMAKE_CURRENT_LIST_DIR}/archive_check_command.cpp)
 target_link_libraries(varlo_archive_check PUBLIC varlo_install varlo_minizip)
-target_link_libraries(extract PRIVATE varlo_archive_check shell32)
+target_link_libraries(extract PRIVATE varlo_archive_check)

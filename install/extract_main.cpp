@@ -19,6 +19,7 @@
 
 #include "install/archive_check_command.h"
 #include "install/extract_archive.h"
+#include "install/system_library.h"
 
 namespace {
 
@@ -43,9 +44,12 @@ double Seconds(LARGE_INTEGER from, LARGE_INTEGER to) {
 
 int main(int argc, char** argv) {
   if (argc == 3 && std::strcmp(argv[1], "--check") == 0) {
-    // The path as typed, not as the ANSI code page would make it.
+    // The path as typed, not as the ANSI code page would make it. shell32 is
+    // loaded for this alone, so an extraction does not pay for loading it.
+    const auto toArgv = SystemFunction<decltype(&CommandLineToArgvW)>("shell32.dll", "CommandLineToArgvW");
+    if (!toArgv) return 3;
     int count = 0;
-    const std::unique_ptr<wchar_t*, LocalFreer> wide(CommandLineToArgvW(GetCommandLineW(), &count));
+    const std::unique_ptr<wchar_t*, LocalFreer> wide(toArgv(GetCommandLineW(), &count));
     return wide && count == 3 ? RunArchiveCheck(wide.get()[2]) : 3;
   }
   const bool stats = argc == 4 && std::strcmp(argv[3], "--stats") == 0;

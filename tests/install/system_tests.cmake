@@ -11,7 +11,7 @@ varlo_add_test(install_paths_test
 # embedded grid control into the system folder, then takes both away again.
 varlo_add_test(install_worker_test
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/install_worker_test.cpp
-  LIBS varlo_install ole32
+  LIBS varlo_install varlo_ui ole32
   LABELS install)
 
 # The grid control test registers the stand-in for real. The stand-in travels
@@ -37,7 +37,7 @@ set_tests_properties(install_grid_test install_worker_test PROPERTIES RESOURCE_L
 # outside every drive, planted at and below the install folder; the real
 # installation must refuse each and leave everything outside untouched.
 add_executable(install_probe ${CMAKE_CURRENT_LIST_DIR}/install_probe.cpp)
-target_link_libraries(install_probe PRIVATE varlo_install ole32)
+target_link_libraries(install_probe PRIVATE varlo_install varlo_ui ole32)
 target_include_directories(install_probe PRIVATE ${CMAKE_SOURCE_DIR}/tests)
 add_test(NAME install_link_cases
   COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/link_cases.sh $<TARGET_FILE:install_probe>)
