@@ -4,16 +4,15 @@
 
 #include "install/entry_name.h"
 #include "install/gbk_text.h"
+#include "install/zip_entry_bits.h"
 #include "ui/user_texts.h"
 
 namespace {
 
-constexpr uint32_t kEncryptedFlag = 0x1;
-constexpr uint32_t kUtf8Flag = 0x800;
-constexpr uint32_t kStored = 0;
-constexpr uint32_t kDeflated = 8;
-constexpr uint32_t kDosFolderBit = 0x10;
-constexpr uint32_t kUnixFolderBit = 0x40000000;
+using zip_bits::kDeflated;
+using zip_bits::kEncryptedFlag;
+using zip_bits::kStored;
+using zip_bits::kUtf8Flag;
 
 // GBK's letters that have a case of their own, as (first lower-case
 // character, count, distance to its upper-case partner): Windows treats the
@@ -83,10 +82,6 @@ ArchiveFinding Finding(ArchiveFault fault, int64_t entry, const std::string& nam
 }
 
 }  // namespace
-
-bool IsFolderEntry(uint32_t externalAttributes) {
-  return (externalAttributes & (kDosFolderBit | kUnixFolderBit)) != 0;
-}
 
 bool HasReadableData(const ArchiveEntryFacts& entry) {
   return !IsFolderEntry(entry.externalAttributes) && !(entry.flags & kEncryptedFlag) &&

@@ -7,6 +7,8 @@
 #include <utility>
 #include <vector>
 
+#include "install/zip_entry_bits.h"
+
 // What makes an application archive one that the wizard installs as it should,
 // judged from its central directory entry by entry. No Windows or minizip
 // here: the build machine's check and extract.exe share these rules.
@@ -50,9 +52,6 @@ struct ArchiveEntryFacts {
   uint32_t method = 0;
   uint32_t externalAttributes = 0;
 };
-
-// The installer treats an entry as a folder by its attributes, DOS or Unix.
-bool IsFolderEntry(uint32_t externalAttributes);
 
 // True for a file entry whose data the installer would read: not encrypted,
 // stored or deflated.

@@ -12,6 +12,7 @@
 #include "install/entry_time.h"
 #include "install/folder_chain.h"
 #include "install/new_file.h"
+#include "install/zip_entry_bits.h"
 
 namespace {
 
@@ -19,9 +20,6 @@ namespace {
 // grow with the size of an entry.
 constexpr size_t kPieceSize = 16384;
 
-constexpr uLong kDosFolderBit = 0x10;
-constexpr uLong kUnixFolderBit = 0x40000000;
-constexpr uLong kEncryptedFlag = 0x1;
 
 bool Exists(const std::string& path) { return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES; }
 
@@ -97,7 +95,7 @@ struct EntryInfo {
 
   std::string Name() const { return std::string(name.data(), info.size_filename); }
   size_t ExtraSize() const { return info.size_file_extra; }
-  bool IsFolder() const { return (info.external_fa & (kDosFolderBit | kUnixFolderBit)) != 0; }
+  bool IsFolder() const { return IsFolderEntry(static_cast<uint32_t>(info.external_fa)); }
 };
 
 bool ReadEntryInfo(unzFile zip, EntryInfo& entry) {
@@ -171,7 +169,7 @@ bool HoldsEntryData(unzFile zip, HANDLE file) {
 
 Status ExtractFile(unzFile zip, const EntryInfo& entry, const HeldFolder& folder, const std::string& name,
                    UniqueHandle* hold) {
-  if (entry.info.flag & kEncryptedFlag) return Failure{FailureKind::Encrypted};
+  if (entry.info.flag & zip_bits::kEncryptedFlag) return Failure{FailureKind::Encrypted};
   Result<NewFile> file = NewFile::Create(folder, name);
   if (!file) return file.failure();
   EntryTimes times = EntryTimesFromDos(static_cast<uint32_t>(entry.info.dosDate));
