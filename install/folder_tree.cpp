@@ -28,19 +28,21 @@ Status CheckHeldFolder(const HeldFolder& folder, const std::wstring& expectedFin
   return {};
 }
 
-}  // namespace
-
-UniqueHandle OpenFolderHandle(const std::string& path, bool ownName) {
+// Opens `path` as a folder to hold: list and traverse, read and write sharing
+// but no delete sharing; a link is opened itself rather than its target,
+// where the system allows.
+UniqueHandle OpenFolderHandle(const std::string& path) {
   return UniqueHandle(CreateFileA(path.c_str(), kFolderAccess, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
-                                  OPEN_EXISTING,
-                                  FILE_FLAG_BACKUP_SEMANTICS | (ownName ? FILE_FLAG_OPEN_REPARSE_POINT : 0), nullptr));
+                                  OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OPEN_REPARSE_POINT, nullptr));
 }
+
+}  // namespace
 
 Result<FolderTree> FolderTree::OpenRoot(const std::string& folder) {
   if (folder.empty()) return Failure{FailureKind::MissingArgument};
   HeldFolder root;
   root.path = NormalFolderPath(folder);
-  root.handle = OpenFolderHandle(root.path, true);
+  root.handle = OpenFolderHandle(root.path);
   if (!root.handle) return LastErrorFailure(FailureKind::FolderUnusable);
   const std::optional<std::wstring> final = FinalPath(root.handle.get());
   if (!final) return LastErrorFailure(FailureKind::FolderUnusable);
@@ -65,14 +67,14 @@ Result<const HeldFolder*> FolderTree::Folder(const std::vector<std::string>& com
     }
     HeldFolder child;
     child.path = JoinPath(at->path, name);
-    child.handle = OpenFolderHandle(child.path, true);
+    child.handle = OpenFolderHandle(child.path);
     if (!child.handle && create && IsMissing(GetLastError())) {
       // Creation by name cannot follow a link at that name: it fails when anything is there.
       if (!CreateDirectoryA(child.path.c_str(), nullptr)) {
         return LastErrorFailure(GetLastError() == ERROR_ALREADY_EXISTS ? FailureKind::Link
                                                                        : FailureKind::FolderUnusable);
       }
-      child.handle = OpenFolderHandle(child.path, true);
+      child.handle = OpenFolderHandle(child.path);
     }
     if (!child.handle) {
       const DWORD error = GetLastError();

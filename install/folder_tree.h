@@ -41,8 +41,3 @@ class FolderTree {
   HeldFolder root_;
   std::map<std::string, HeldFolder> below_;  // by the components joined with '\\'
 };
-
-// Opens `path` as a folder to hold: list and traverse, read and write
-// sharing but no delete sharing; `ownName` opens a link itself rather than
-// its target, where the system allows.
-UniqueHandle OpenFolderHandle(const std::string& path, bool ownName);
