@@ -23,5 +23,3 @@ struct EntryName {
 // all the extraction ever joins to a folder (FolderTree, NewFile), so no
 // unchecked name can reach a path.
 std::optional<EntryName> ParseEntryName(std::string_view name);
-
-inline bool IsSafeEntryName(std::string_view name) { return ParseEntryName(name).has_value(); }

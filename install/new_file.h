@@ -25,7 +25,6 @@ class NewFile {
   NewFile& operator=(NewFile&&) = default;
 
   HANDLE handle() const { return file_.get(); }
-  const std::string& path() const { return path_; }
 
   // Makes the complete file permanent: normal attributes, then the deletion
   // mark goes. The times are the caller's to set before.

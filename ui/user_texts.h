@@ -48,7 +48,6 @@ inline constexpr char kConfirmExit[] = "您确定要退出安装?";
 // Installation.
 inline constexpr char kArchiveWriteFailed[] = "安装失败。无写入文件权限！";
 inline constexpr char kExtractionFailed[] = "安装失败。解压文件出错！";
-inline constexpr char kGridWriteFailed[] = "写出文件错误！";
 inline constexpr char kGridRegistrationFailed[] = "安装表格组件失败！";
 
 // Folder chooser.

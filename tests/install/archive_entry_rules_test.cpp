@@ -75,7 +75,7 @@ TEST(EntryNameTest, SafeNamesStayInsideTheDestination) {
       {"top/\x81\x40" "ok.txt", true},
       {"top/euro\x80.txt", true},  // 0x80 is a character of its own in code page 936
   };
-  for (const Case& c : cases) EXPECT_EQ(IsSafeEntryName(c.name), c.safe) << "name: " << c.name;
+  for (const Case& c : cases) EXPECT_EQ(ParseEntryName(c.name).has_value(), c.safe) << "name: " << c.name;
 }
 
 TEST(EntryNameTest, ComponentsSplitAtSeparatorsButNotAtTrailBytes) {
